@@ -1,0 +1,30 @@
+# The compiler check and the flags of everything built in this tree.
+
+if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERSION_LESS 19)
+    message(FATAL_ERROR
+        "Zel core needs Clang 19 or later, not ${CMAKE_CXX_COMPILER_ID} "
+        "${CMAKE_CXX_COMPILER_VERSION}: GCC 12 frees the temporaries of a co_await expression "
+        "twice. Use a preset (cmake --preset debug) or pass -DCMAKE_CXX_COMPILER=clang++-19.")
+endif()
+
+set(CMAKE_CXX_STANDARD 20)
+set(CMAKE_CXX_STANDARD_REQUIRED ON)
+set(CMAKE_CXX_EXTENSIONS OFF)
+set(CMAKE_POSITION_INDEPENDENT_CODE ON)
+
+add_compile_options(
+    -Wall -Wextra -Wpedantic -Wshadow -Wconversion -Wdouble-promotion -Wold-style-cast
+    -Wimplicit-fallthrough -Wno-sign-conversion -Wno-missing-designated-field-initializers
+    $<$<BOOL:${PROJECT_IS_TOP_LEVEL}>:-Werror>)
+# Clang reports the deprecated calls inside libstdc++ 12's own std::stable_sort.
+add_compile_options(-Wno-deprecated-declarations)
+add_compile_definitions($<$<CONFIG:Debug>:_GLIBCXX_ASSERTIONS>)
+
+# Phones use pages of up to 16 KB.
+add_link_options(-fuse-ld=lld LINKER:-z,max-page-size=16384)
+
+if(ZEL_SANITIZE)
+    set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all)
+    add_compile_options(${sanitizers} -fno-omit-frame-pointer)
+    add_link_options(${sanitizers})
+endif()
