@@ -1,0 +1,25 @@
+#pragma once
+
+/// Every row class. Headers include only the rows that they use, or `fwd.h`.
+
+#include "zel/config/rows/attr_gain.h"
+#include "zel/config/rows/attr_value.h"
+#include "zel/config/rows/attribute_modifier.h"
+#include "zel/config/rows/buff.h"
+#include "zel/config/rows/buff_increase_damage_attr.h"
+#include "zel/config/rows/card_pool.h"
+#include "zel/config/rows/constants_battle.h"
+#include "zel/config/rows/damage_source.h"
+#include "zel/config/rows/monster.h"
+#include "zel/config/rows/monster_attr_ratio.h"
+#include "zel/config/rows/monster_group.h"
+#include "zel/config/rows/monster_style.h"
+#include "zel/config/rows/shake_scene.h"
+#include "zel/config/rows/skill.h"
+#include "zel/config/rows/skill_affect.h"
+#include "zel/config/rows/skill_buff_tree.h"
+#include "zel/config/rows/skill_call.h"
+#include "zel/config/rows/skill_event.h"
+#include "zel/config/rows/skill_gain.h"
+#include "zel/config/rows/skill_projectile_affect.h"
+#include "zel/config/rows/sp_logic_ad_mapping.h"
