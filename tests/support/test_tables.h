@@ -1,6 +1,5 @@
 #pragma once
 
-#include "zel/base/json.h"
 #include "zel/config/aot_tables.h"
 #include "zel/config/config_manager.h"
 

@@ -1,7 +1,5 @@
 #include "zel/config/aot_tables.h"
 
-#include "zel/base/json.h"
-#include "zel/config/encoding/table_buffer.h"
 #include "zel/config/table_errors.h"
 
 namespace zel::cfg {
@@ -16,7 +14,10 @@ void AotTables::load(const auto& loader) {
 }
 
 void AotTables::loadAll(const auto& loader) {
-    load<battle::TbSpLogicAdMapping, battle::TbSkillEvent, battle::TbBuff, battle::TbSkillAffect, battle::TbSkillGain, battle::TbSkillProjectileAffect, battle::TbSkill, battle::TbCardPool, battle::TbSkillBuffTree, battle::TbConstantsBattle, battle::TbSkillCall, battle::TbMonsterGroup, battle::TbMonsterStyle, battle::TbMonster>(loader);
+    load<battle::TbSpLogicAdMapping, battle::TbSkillEvent, battle::TbBuff, battle::TbSkillAffect,
+         battle::TbSkillGain, battle::TbSkillProjectileAffect, battle::TbSkill, battle::TbCardPool,
+         battle::TbSkillBuffTree, battle::TbConstantsBattle, battle::TbSkillCall,
+         battle::TbMonsterGroup, battle::TbMonsterStyle, battle::TbMonster>(loader);
 }
 
 AotTables::AotTables(const JsonLoader& loader) {

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "zel/base/delegate.h"
+#include "zel/base/json.h"
 #include "zel/base/type_key.h"
+#include "zel/config/encoding/table_buffer.h"
 #include "zel/config/tables.h"
 
 #include <memory>

@@ -111,7 +111,8 @@ Json completedRecord(const Json& layout, const Json& terse) {
     if (!terse.isNull()) {
         for (const Json::Member& member : terse.asObject()) {
             if (layout.find(member.key) == nullptr) {
-                throw ArgumentError(formatText("'{0}' is no key of {1}", member.key, layout.dump()));
+                throw ArgumentError(
+                    formatText("'{0}' is no key of {1}", member.key, layout.dump()));
             }
         }
     }

@@ -49,7 +49,8 @@ constexpr std::tuple kMonsterGroupFields{
 ZEL_DEFINE_ROW(MonsterGroup, kMonsterGroupFields)
 
 constexpr std::tuple kMonsterAttrRatioFields{
-    reference<TbMonster>("MonsterId", &MonsterAttrRatio::MonsterId, &MonsterAttrRatio::MonsterId_Ref),
+    reference<TbMonster>("MonsterId", &MonsterAttrRatio::MonsterId,
+                         &MonsterAttrRatio::MonsterId_Ref),
     field("MaxHealthPointGain", &MonsterAttrRatio::MaxHealthPointGain),
     field("AttackGain", &MonsterAttrRatio::AttackGain),
 };
@@ -59,7 +60,8 @@ constexpr std::tuple kConstantsBattleFields{
     field("key", &ConstantsBattle::Key),
     field("monster_atk_min", &ConstantsBattle::MonsterAtkMin, "monsterAtkMin"),
     field("monster_speed_min", &ConstantsBattle::MonsterSpeedMin, "monsterSpeedMin"),
-    field("monster_create_audio_cd", &ConstantsBattle::MonsterCreateAudioCd, "monsterCreateAudioCd"),
+    field("monster_create_audio_cd", &ConstantsBattle::MonsterCreateAudioCd,
+          "monsterCreateAudioCd"),
     field("wall_destruction_hp", &ConstantsBattle::WallDestructionHp, "wallDestructionHp"),
 };
 ZEL_DEFINE_ROW(ConstantsBattle, kConstantsBattleFields)

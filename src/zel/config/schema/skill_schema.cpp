@@ -47,7 +47,8 @@ constexpr std::tuple kSkillProjectileAffectFields{
     field("groupType", &SkillProjectileAffect::GroupType),
     field("damageSource", &SkillProjectileAffect::DamageSource),
     field("attr", &SkillProjectileAffect::Attr),
-    reference<TbSkillEvent>("skillEvent", &SkillProjectileAffect::SkillEvent, &SkillProjectileAffect::SkillEvent_Ref),
+    reference<TbSkillEvent>("skillEvent", &SkillProjectileAffect::SkillEvent,
+                            &SkillProjectileAffect::SkillEvent_Ref),
     field("shakeScene", &SkillProjectileAffect::ShakeScene),
 };
 ZEL_DEFINE_ROW(SkillProjectileAffect, kSkillProjectileAffectFields)
