@@ -1,0 +1,143 @@
+#include "zel/platform/scene/transform.h"
+
+#include <glm/matrix.hpp>
+
+namespace zel {
+namespace {
+
+Vector3 wrapAngles(Vector3 degrees) {
+    return {math::wrapDegrees(degrees.x), math::wrapDegrees(degrees.y),
+            math::wrapDegrees(degrees.z)};
+}
+
+Matrix3 scaleAxes(const Matrix3& axes, Vector3 scale) {
+    return {axes[0] * scale.x, axes[1] * scale.y, axes[2] * scale.z};
+}
+
+Vector3 reciprocalOrZero(Vector3 scale) {
+    const auto invert = [](float factor) { return factor == 0.0F ? 0.0F : 1.0F / factor; };
+    return {invert(scale.x), invert(scale.y), invert(scale.z)};
+}
+
+} // namespace
+
+void Transform::localPosition(Vector3 position) {
+    m_localPosition = position;
+    invalidatePosition();
+}
+
+void Transform::position(Vector3 position) {
+    localPosition(m_parent != nullptr ? m_parent->inverseTransformPoint(position) : position);
+    m_position = position;
+    m_isPositionStale = false;
+}
+
+void Transform::localScale(Vector3 scale) {
+    if (scale != m_localScale) {
+        m_localScale = scale;
+        invalidateAxes();
+    }
+}
+
+void Transform::localEulerAngles(Vector3 degrees) {
+    m_localEulerAngles = wrapAngles(degrees);
+    m_localRotation = Rotation::euler(degrees);
+    forgetGivenEulerAngles();
+    invalidateAxes();
+}
+
+void Transform::localRotation(const Rotation& rotation) {
+    m_localRotation = rotation;
+    m_localEulerAngles = rotation.eulerAngles();
+    forgetGivenEulerAngles();
+    invalidateAxes();
+}
+
+Vector3 Transform::eulerAngles() const {
+    if (m_givenEulerAngles) {
+        return *m_givenEulerAngles;
+    }
+    return rotation() == m_localRotation ? m_localEulerAngles : rotation().eulerAngles();
+}
+
+void Transform::eulerAngles(Vector3 degrees) {
+    if (m_parent == nullptr || m_parent->rotation() == Rotation()) {
+        localEulerAngles(degrees);
+        return;
+    }
+    rotation(Rotation::euler(degrees));
+    m_givenEulerAngles = wrapAngles(degrees);
+}
+
+void Transform::rotation(const Rotation& rotation) {
+    localRotation(m_parent != nullptr ? m_parent->rotation().inverse() * rotation : rotation);
+}
+
+Vector3 Transform::lossyScale() const {
+    const Matrix3& directions = rotation().matrix();
+    const Matrix3& scaled = localToWorld();
+    // Dividing by each direction's own length cancels the rounding in it.
+    const auto along = [&](int axis) {
+        return math::dot(directions[axis], scaled[axis]) / math::sqrMagnitude(directions[axis]);
+    };
+    return {along(0), along(1), along(2)};
+}
+
+Vector3 Transform::transformPoint(Vector3 localPoint) const {
+    return position() + axes().toWorld * localPoint;
+}
+
+Vector3 Transform::inverseTransformPoint(Vector3 worldPoint) const {
+    return axes().toLocal * (worldPoint - position());
+}
+
+void Transform::refreshPosition() const {
+    m_position = m_parent != nullptr ? m_parent->transformPoint(m_localPosition) : m_localPosition;
+    m_isPositionStale = false;
+}
+
+void Transform::refreshAxes() const {
+    const Matrix3& turn = m_localRotation.matrix();
+    m_axes = {.rotation = m_localRotation,
+              .toWorld = scaleAxes(turn, m_localScale),
+              .toLocal = glm::transpose(scaleAxes(turn, reciprocalOrZero(m_localScale)))};
+    if (m_parent != nullptr) {
+        const Axes& outer = m_parent->axes();
+        m_axes = {.rotation = outer.rotation * m_axes.rotation,
+                  .toWorld = outer.toWorld * m_axes.toWorld,
+                  .toLocal = m_axes.toLocal * outer.toLocal};
+    }
+    m_areAxesStale = false;
+}
+
+// Reading a world value refreshes the ancestors first, so below a stale transform all are stale.
+
+void Transform::invalidatePosition() {
+    if (m_isPositionStale) {
+        return;
+    }
+    m_isPositionStale = true;
+    for (Transform* const child : m_children) {
+        child->invalidatePosition();
+    }
+}
+
+void Transform::invalidateAxes() {
+    if (m_areAxesStale) {
+        return;
+    }
+    m_areAxesStale = true;
+    for (Transform* const child : m_children) {
+        child->invalidatePosition();
+        child->invalidateAxes();
+    }
+}
+
+void Transform::forgetGivenEulerAngles() {
+    m_givenEulerAngles.reset();
+    for (Transform* const child : m_children) {
+        child->forgetGivenEulerAngles();
+    }
+}
+
+} // namespace zel
