@@ -3,7 +3,12 @@
 namespace zel {
 
 // Each topic defines its function beside its types, in a file named `<topic>_types.cpp`.
+void registerTemplateTypes(TypeRegistry& types);
+void registerFrameworkTypes(TypeRegistry& types);
 
-void registerCoreTypes([[maybe_unused]] TypeRegistry& types) {}
+void registerCoreTypes(TypeRegistry& types) {
+    registerTemplateTypes(types);
+    registerFrameworkTypes(types);
+}
 
 } // namespace zel

@@ -23,6 +23,17 @@ private:
     int* m_depth;
 };
 
+bool areOfOneClass(const Asset& a, const Asset& b) {
+    return typeid(a) == typeid(b);
+}
+
+/// A handle to the part that keeps the whole alive too, so that later loads find the same parts.
+std::shared_ptr<Asset> tieToWhole(const std::shared_ptr<Asset>& part,
+                                  const std::shared_ptr<Asset>& whole) {
+    return {std::make_shared<std::array<std::shared_ptr<Asset>, 2>>(std::array{part, whole}),
+            part.get()};
+}
+
 } // namespace
 
 AssetSource::~AssetSource() = default;
@@ -39,11 +50,10 @@ std::shared_ptr<Asset> AssetSource::load(std::string_view path, AssetType type) 
     if (asset->name().empty()) {
         asset->name(std::string(paths::stem(path)));
     }
-    // An untyped load learns only now that a typed one has made this asset before.
+    // A load as a base class learns only now whether this asset has been made before.
     for (const Decoded& decoded : m_decoded[path]) {
-        const std::shared_ptr<Asset> twin = decoded.asset.lock();
-        if (const Asset *a = twin.get(), *b = asset.get(); twin && typeid(*a) == typeid(*b)) {
-            asset = twin;
+        if (auto twin = decoded.asset.lock(); twin && areOfOneClass(*twin, *asset)) {
+            asset = std::move(twin);
         }
     }
     m_decoded[path].push_back({type, asset});
@@ -61,9 +71,7 @@ std::vector<std::shared_ptr<Asset>> AssetSource::loadWithSubAssets(std::string_v
     }
     std::vector<std::shared_ptr<Asset>> assets{main};
     for (const std::shared_ptr<Asset>& part : main->subAssets()) {
-        // A part keeps the whole alive, so that the next load finds the same parts.
-        assets.emplace_back(std::make_shared<std::pair<decltype(main), decltype(main)>>(main, part),
-                            part.get());
+        assets.push_back(tieToWhole(part, main));
     }
     std::erase_if(assets, [type](const auto& asset) { return !type.accepts(asset.get()); });
     return assets;

@@ -24,7 +24,7 @@ public:
 
     /// Null when the file is missing or holds no asset of the type. Throws `FormatError`, naming
     /// the file, when it is malformed or refers to itself or to something missing.
-    [[nodiscard]] std::shared_ptr<Asset> load(std::string_view path, AssetType type);
+    [[nodiscard]] virtual std::shared_ptr<Asset> load(std::string_view path, AssetType type);
 
     template <class T>
     [[nodiscard]] std::shared_ptr<T> load(std::string_view path) {

@@ -4,8 +4,8 @@
 
 namespace zel {
 
-/// The assets that ship inside the application, in the host's resources folder. They are named by
-/// their path below that folder, without the extension.
+/// The assets that ship inside the application, in "Resources" below `Host::dataPath`. They are
+/// named by their path below that folder, without the extension.
 class BuiltInResources {
 public:
     BuiltInResources() = delete;

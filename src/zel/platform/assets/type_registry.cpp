@@ -4,18 +4,23 @@
 #include "zel/base/json.h"
 #include "zel/base/text.h"
 #include "zel/platform/assets/text_asset.h"
+#include "zel/platform/engine/engine_local.h"
 
 #include <algorithm>
 
 namespace zel {
+namespace {
+
+struct CoreRegistry : TypeRegistry {
+    CoreRegistry() { registerCoreTypes(*this); }
+};
+
+EngineLocal<CoreRegistry> registry;
+
+} // namespace
 
 TypeRegistry& TypeRegistry::current() {
-    static TypeRegistry registry = [] {
-        TypeRegistry types;
-        registerCoreTypes(types);
-        return types;
-    }();
-    return registry;
+    return *registry;
 }
 
 void TypeRegistry::addComponent(ComponentType type) {

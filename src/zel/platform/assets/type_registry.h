@@ -10,6 +10,7 @@
 namespace zel {
 
 class Component;
+class FsmState;
 
 /// A class of component that templates can name.
 struct ComponentType {
@@ -19,7 +20,8 @@ struct ComponentType {
     void (*listFields)(Component&, SavedFields&);
 };
 
-/// What the running engine can make from files: components by name, and assets by extension.
+/// What the running engine can make from files: components and procedures by name, and assets by
+/// extension.
 ///
 /// The library's own types are there from the first use (`registerCoreTypes`). A module adds its
 /// own to `current()` from its entry function.
@@ -27,6 +29,7 @@ class TypeRegistry {
 public:
     /// Gives null for a file that holds an asset of another class.
     using Decoder = std::shared_ptr<Asset> (*)(const AssetFile&);
+    using ProcedureFactory = std::unique_ptr<FsmState> (*)();
     using Extensions = std::initializer_list<std::string_view>;
 
     [[nodiscard]] static TypeRegistry& current();
@@ -43,6 +46,13 @@ public:
                               static_cast<T&>(self).savedFields(fields);
                           }
                       }});
+    }
+
+    /// A procedure that a scene's `ProcedureComponent` can list by the name of its class.
+    template <class T>
+    void addProcedure() {
+        m_procedures.set(TypeKey::of<T>().name(),
+                         []() -> std::unique_ptr<FsmState> { return std::make_unique<T>(); });
     }
 
     /// `addDecoder<Texture2D, &decodePng>({".png"})`, where the function takes a `const AssetFile&`
@@ -70,6 +80,10 @@ public:
     [[nodiscard]] const ComponentType* findComponent(std::string_view name) const;
     [[nodiscard]] const ComponentType* findComponent(const std::type_info& type) const;
 
+    [[nodiscard]] ProcedureFactory findProcedure(std::string_view name) const {
+        return m_procedures.valueOr(name);
+    }
+
     /// Null when no decoder makes the type of this file. A file that no decoder knows is text.
     [[nodiscard]] std::shared_ptr<Asset> decode(const AssetFile& file, AssetType type) const;
 
@@ -91,6 +105,7 @@ private:
 
     OrderedMap<std::string, std::unique_ptr<ComponentType>> m_componentsByName;
     OrderedMap<std::string, const ComponentType*> m_componentsByClass;
+    OrderedMap<std::string, ProcedureFactory> m_procedures;
     std::vector<FileFormat> m_formats;
 };
 

@@ -125,6 +125,17 @@ void SceneObject::setActive(bool isActive) {
     refreshActivity();
 }
 
+void SceneObject::activateTogether(const std::vector<Ref<SceneObject>>& roots) {
+    std::vector<Component*> affected;
+    for (const Ref<SceneObject>& root : roots) {
+        root->m_isActiveSelf = true;
+        root->spreadActivity(true, affected);
+    }
+    for (Component* const component : affected) {
+        component->catchUp();
+    }
+}
+
 void SceneObject::refreshActivity() {
     // All flags change before any callback runs, and a callback may come back in here: each call
     // works on its own stretch of the shared list.

@@ -44,6 +44,9 @@ public:
     /// The components hear of it before this returns, parents before children.
     void setActive(bool isActive);
 
+    /// Activates root objects as one: all are active before the first component hears of it.
+    static void activateTogether(const std::vector<Ref<SceneObject>>& roots);
+
     /// Destroys the object and everything below it at the end of the frame.
     void destroy();
     void destroyImmediate();

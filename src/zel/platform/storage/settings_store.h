@@ -12,8 +12,6 @@ namespace zel {
 /// both are logged as errors. A key holds one kind of value and reads as absent for the others.
 class SettingsStore {
 public:
-    SettingsStore() = delete;
-
     [[nodiscard]] static bool hasKey(std::string_view key);
     [[nodiscard]] static int getInt(std::string_view key, int fallback = 0);
     [[nodiscard]] static float getFloat(std::string_view key, float fallback = 0.0F);
