@@ -30,7 +30,8 @@ public:
 private:
     void makeObjects() {
         for (const ObjectPlan::Object& planned : m_plan.objects) {
-            Transform* const parent = planned.parent ? &object(*planned.parent).transform() : nullptr;
+            Transform* const parent =
+                planned.parent ? &object(*planned.parent).transform() : nullptr;
             SceneObject& made = *SceneObject::create(planned.name, parent);
             if (parent == nullptr) {
                 m_roots.emplace_back(made);
@@ -60,8 +61,8 @@ private:
         for (std::size_t index = 0; index < m_plan.components.size(); ++index) {
             const ObjectPlan::PlannedComponent& planned = m_plan.components[index];
             auto& made = static_cast<Component&>(*m_parts[m_plan.componentPart(index).index]);
-            planned.fields.apply([&](SavedFields& fields) { planned.type.listFields(made, fields); },
-                                 m_parts);
+            planned.fields.apply(
+                [&](SavedFields& fields) { planned.type.listFields(made, fields); }, m_parts);
             planned.adjust(made);
         }
     }

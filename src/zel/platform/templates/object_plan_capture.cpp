@@ -26,7 +26,9 @@ private:
     void transferReal(double& value, double) override { m_values.append(value); }
     void transferText(std::string& value) override { m_values.append(value); }
     void transferColor(Color& value) override { m_values.append(value); }
-    void transferAsset(std::shared_ptr<Asset>& value, AssetType) override { m_values.append(value); }
+    void transferAsset(std::shared_ptr<Asset>& value, AssetType) override {
+        m_values.append(value);
+    }
 
     void transferSize(std::size_t& size, bool isFixed) override {
         if (!isFixed) {

@@ -6,7 +6,8 @@
 namespace zel {
 
 Prefab::Prefab(ObjectPlan plan)
-    : Asset(checkedAt(plan.objects, 0).name), m_plan(std::make_unique<ObjectPlan>(std::move(plan))) {}
+    : Asset(checkedAt(plan.objects, 0).name),
+      m_plan(std::make_unique<ObjectPlan>(std::move(plan))) {}
 
 Prefab::~Prefab() = default;
 

@@ -14,7 +14,8 @@ void FsmComponent::update() {
     std::erase_if(m_machines, [](const std::unique_ptr<Fsm>& fsm) { return fsm->isExpired(); });
     const std::size_t count = m_machines.size();
     for (std::size_t index = 0; index < count; ++index) {
-        runGuarded([&] { m_machines[index]->update(Time::deltaTime(), Time::unscaledDeltaTime()); });
+        runGuarded(
+            [&] { m_machines[index]->update(Time::deltaTime(), Time::unscaledDeltaTime()); });
     }
 }
 

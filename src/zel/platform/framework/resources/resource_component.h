@@ -39,7 +39,8 @@ public:
     }
 
     template <class T>
-    std::shared_ptr<T> LoadAssetSync(std::string_view assetName, std::string_view packageName = {}) {
+    std::shared_ptr<T> LoadAssetSync(std::string_view assetName,
+                                     std::string_view packageName = {}) {
         return manager().LoadAssetSync<T>(assetName, packageName);
     }
 

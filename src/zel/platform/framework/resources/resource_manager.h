@@ -32,7 +32,8 @@ public:
     [[nodiscard]] virtual const std::string& DefaultPackageName() const = 0;
 
     /// No result at all when the manager refuses to initialise the package a second time.
-    virtual Task<std::optional<InitializationResult>> InitializePackage(std::string packageName) = 0;
+    virtual Task<std::optional<InitializationResult>>
+    InitializePackage(std::string packageName) = 0;
 
     [[nodiscard]] virtual HasAssetResult HasAsset(std::string_view assetName,
                                                   std::string_view packageName) = 0;
@@ -52,9 +53,10 @@ public:
                                                         CancellationToken cancellation,
                                                         std::string packageName) = 0;
 
-    virtual Task<AssetsByName> loadMultipleAssetAsync(
-        std::optional<std::vector<std::string>> assetNames, LoadUpdateCallback onUpdate,
-        CancellationToken cancellation, std::string packageName) = 0;
+    virtual Task<AssetsByName>
+    loadMultipleAssetAsync(std::optional<std::vector<std::string>> assetNames,
+                           LoadUpdateCallback onUpdate, CancellationToken cancellation,
+                           std::string packageName) = 0;
 
     /// Gives back one hand-out of a loaded asset.
     virtual void UnloadAsset(const std::shared_ptr<Asset>& asset) = 0;
@@ -80,7 +82,8 @@ public:
     // The typed loads. An asset of another class counts as none.
 
     template <class T>
-    std::shared_ptr<T> LoadAssetSync(std::string_view assetName, std::string_view packageName = {}) {
+    std::shared_ptr<T> LoadAssetSync(std::string_view assetName,
+                                     std::string_view packageName = {}) {
         return std::dynamic_pointer_cast<T>(
             loadAssetSync(assetName, AssetType::of<T>(), packageName));
     }
