@@ -33,21 +33,6 @@ void RoutineRun::resumeIfAtEndOfFrame(std::int64_t frame) {
     }
 }
 
-void RoutineRun::step(std::int64_t frame) {
-    stopIfOrphaned();
-    if (m_isStopped) {
-        return;
-    }
-    m_lastStepFrame = frame;
-    m_wakeTime = 0.0;
-    m_isStepping = true;
-    m_innermost->m_frame.resume();
-    m_isStepping = false;
-    if (m_isStopped || m_innermost->m_frame.done()) {
-        finish();
-    }
-}
-
 std::coroutine_handle<> RoutineRun::transferTo(detail::PromiseBase& frame) noexcept {
     if (frame.m_owner.isStale()) {
         stop();
@@ -70,16 +55,13 @@ void RoutineRun::waitForEndOfFrame() {
     RoutineRunner::current().expectEndOfFrame();
 }
 
-void RoutineRun::stopIfOrphaned() {
-    if (!m_hasOwnedFrames) {
-        return;
-    }
+bool RoutineRun::isOrphaned() const {
     for (const auto* frame = m_innermost; frame != nullptr; frame = frame->m_caller) {
         if (frame->m_owner.isStale()) {
-            stop();
-            return;
+            return true;
         }
     }
+    return false;
 }
 
 void RoutineRun::stop() {

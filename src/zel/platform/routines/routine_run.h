@@ -22,7 +22,12 @@ public:
     void resumeIfAtEndOfFrame(std::int64_t frame);
 
     /// Stops the run when the object of one of its member tasks has gone.
-    void stopIfOrphaned();
+    void stopIfOrphaned() {
+        if (m_hasOwnedFrames && isOrphaned()) {
+            stop();
+        }
+    }
+
     void stop();
 
     /// True once its frames are gone, so that it can take another routine.
@@ -35,7 +40,22 @@ public:
     std::coroutine_handle<> transferTo(detail::PromiseBase& frame) noexcept;
 
 private:
-    void step(std::int64_t frame);
+    void step(std::int64_t frame) {
+        stopIfOrphaned();
+        if (m_isStopped) {
+            return;
+        }
+        m_lastStepFrame = frame;
+        m_wakeTime = 0.0;
+        m_isStepping = true;
+        m_innermost->m_frame.resume();
+        m_isStepping = false;
+        if (m_isStopped || m_innermost->m_frame.done()) {
+            finish();
+        }
+    }
+
+    [[nodiscard]] bool isOrphaned() const;
     void finish();
     void joinHost(RoutineHost& host);
     void leaveHost();

@@ -1,0 +1,86 @@
+#include "zel/platform/engine/random.h"
+#include "zel/platform/engine/time.h"
+#include "zel/platform/framework/reference_pool.h"
+
+#include "support/test_engine.h"
+
+#include <gmock/gmock.h>
+
+namespace zel {
+namespace engine_test {
+
+struct Record : IReference {
+    void Clear() override { onClear(); }
+
+    Action<> onClear;
+};
+
+} // namespace engine_test
+namespace {
+
+std::string shutdownTrace;
+
+template <char kName>
+struct Noted {
+    ~Noted() { shutdownTrace += kName; }
+};
+
+EngineLocal<Noted<'p'>> pool(ShutdownStage::Pools);
+EngineLocal<Noted<'s'>> scene(ShutdownStage::Scene);
+EngineLocal<Noted<'1'>> firstService;
+EngineLocal<Noted<'2'>> secondService;
+
+TEST(Engine, ShutsDownByStageAndThenInReverseOrderOfFirstUse) {
+    shutdownTrace.clear();
+    {
+        const test::TestEngine engine;
+        *scene;
+        *firstService;
+        *secondService;
+        *pool;
+        EXPECT_THROW(Engine(), InvalidOperationError);
+    }
+    EXPECT_EQ(shutdownTrace, "s21p");
+    EXPECT_THROW((void)Time::time(), InvalidOperationError);
+}
+
+TEST(Random, TheSeededSequenceNeverChanges) {
+    const test::TestEngine engine;
+    Random::seed(0);
+    // The upper half of SplitMix64's first output for that seed is 0xE220A839.
+    EXPECT_EQ(Random::range(0, 0x10000), 0xE220);
+}
+
+TEST(Random, ScriptedDrawsReachBothEndsOfARange) {
+    const test::TestEngine engine;
+    Random::script({0.0F, 1.0F, 1.0F, 1.0F, 0.5F, 1.0F});
+    EXPECT_EQ(Random::range(INT32_MIN, INT32_MAX), INT32_MIN);
+    EXPECT_EQ(Random::range(-5, 5), 4);
+    EXPECT_EQ(Random::range(5, -5), -4);
+    EXPECT_EQ(Random::range(3, 3), 3);
+    EXPECT_EQ(Random::range(2.0F, 4.0F), 3.0F);
+    EXPECT_EQ(Random::value(), 1.0F);
+    EXPECT_EQ(Random::drawCount(), 6U);
+}
+
+TEST(ReferencePool, ReusesRecordsAndRefusesASecondRelease) {
+    using engine_test::Record;
+    const test::TestEngine engine;
+    const Ref<Record> first = ReferencePool::acquire<Record>();
+    Record& record = *first;
+    record.onClear = [&] {
+        EXPECT_TRUE(first);
+        EXPECT_THROW(ReferencePool::release(record), InvalidOperationError);
+    };
+
+    ReferencePool::release(record);
+    EXPECT_THROW(ReferencePool::release(record), InvalidOperationError);
+    EXPECT_EQ(ReferencePool::unusedCount<Record>(), 1);
+
+    EXPECT_EQ(ReferencePool::acquire<Record>().get(), &record);
+    EXPECT_FALSE(first);
+    EXPECT_EQ(ReferencePool::usingCount(), 1);
+}
+
+} // namespace
+} // namespace zel

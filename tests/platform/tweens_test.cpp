@@ -1,0 +1,143 @@
+#include "zel/base/format.h"
+#include "zel/platform/engine/time.h"
+#include "zel/platform/scene/scene_object.h"
+#include "zel/platform/tweens/tween.h"
+
+#include "support/test_engine.h"
+
+#include <gmock/gmock.h>
+
+namespace zel {
+namespace {
+
+using testing::ElementsAre;
+
+class Tweens : public testing::Test {
+protected:
+    Tween linearX(float to, float seconds) {
+        return Tween::localMove(*subject, Axis::X, to, seconds).ease(Ease::Linear);
+    }
+
+    /// The subject's x after each of that many half-second frames.
+    std::vector<float> traceX(int frames) {
+        std::vector<float> trace;
+        for (int frame = 0; frame < frames; ++frame) {
+            engine.step(0.5F);
+            trace.push_back(subject->localPosition().x);
+        }
+        return trace;
+    }
+
+    Action<> noting(std::string what) {
+        return [this, what] { calls.push_back(formatText("{0} {1}", Time::frameCount(), what)); };
+    }
+
+    test::TestEngine engine;
+    Ref<Transform> subject = SceneObject::create()->transform();
+    std::vector<std::string> calls;
+};
+
+TEST(Eases, MatchTheStandardCurves) {
+    const std::pair<Ease, float> valuesAtAQuarter[] = {
+        {Ease::Linear, 0.25F},         {Ease::InSine, 0.0761205F},
+        {Ease::OutSine, 0.3826834F},   {Ease::InOutSine, 0.1464466F},
+        {Ease::OutQuad, 0.4375F},      {Ease::InOutCubic, 0.0625F},
+        {Ease::OutQuart, 0.6835938F},  {Ease::OutExpo, 0.8232233F},
+        {Ease::OutCirc, 0.6614378F},   {Ease::OutElastic, 0.9116117F},
+        {Ease::OutBack, 0.8174097F},   {Ease::InOutBack, -0.0996818F},
+        {Ease::OutBounce, 0.4726562F}, {Ease::InBounce, 0.0273438F},
+    };
+    for (const auto& [ease, value] : valuesAtAQuarter) {
+        EXPECT_NEAR(evaluateEase(ease, 0.25F), value, 1e-6) << enumName(ease);
+    }
+}
+
+TEST_F(Tweens, TakeTheirStartAfterTheDelayAndLoopBackAndForth) {
+    const Tween tween = linearX(10.0F, 1.0F).delay(1.0F).loops(2, LoopType::Yoyo);
+    tween.onComplete(noting("replaced")).onComplete(noting("complete"));
+    subject->localPosition({2.0F, 0.0F, 0.0F});
+    subject->sceneObject().setActive(false);
+
+    EXPECT_THAT(traceX(7), ElementsAre(2, 2, 6, 10, 6, 2, 2));
+    EXPECT_THAT(calls, ElementsAre("6 complete"));
+    EXPECT_FALSE(tween);
+}
+
+TEST_F(Tweens, SequencesRunTheirStepsOnOneTimeline) {
+    Sequence::create()
+        .append(linearX(10.0F, 1.0F).onComplete(noting("arrived")))
+        .join(Tween::scale(*subject, Vector3(3.0F), 1.0F).delay(0.5F))
+        .appendCallback(noting("call"))
+        .appendInterval(0.5F)
+        .append(linearX(0.0F, 1.0F))
+        .onComplete(noting("complete"));
+
+    EXPECT_THAT(traceX(6), ElementsAre(5, 10, 10, 10, 5, 0));
+    EXPECT_THAT(calls, ElementsAre("2 arrived", "3 call", "6 complete"));
+    EXPECT_EQ(subject->localScale(), Vector3(3.0F));
+    EXPECT_EQ(Tween::liveCount(), 0);
+}
+
+TEST_F(Tweens, ALongFrameSkipsNoStepAndALoopedSequenceRepeatsThem) {
+    Sequence::create()
+        .append(linearX(4.0F, 0.125F))
+        .appendCallback(noting("call"))
+        .append(linearX(8.0F, 0.75F).loops(1))
+        .appendInterval(0.125F)
+        .loops(2);
+
+    EXPECT_THAT(traceX(4), ElementsAre(6, 0, 6, 8));
+    EXPECT_THAT(calls, ElementsAre("1 call", "3 call"));
+}
+
+TEST_F(Tweens, FollowTheirOwnScaleAndMayIgnoreTheEngines) {
+    int count = 0;
+    const Tween held = linearX(8.0F, 2.0F).timeScale(0.0F);
+    EXPECT_THAT(traceX(1), ElementsAre(0));
+    held.timeScale(2.0F);
+    EXPECT_THAT(traceX(1), ElementsAre(4));
+
+    Time::timeScale(0.0F);
+    Tween::intValue([&] { return count; }, [&](int value) { count = value; }, 100, 1.0F).unscaled();
+    EXPECT_THAT(traceX(1), ElementsAre(4));
+    EXPECT_EQ(count, 75);
+}
+
+TEST_F(Tweens, DieWithoutCompletingWhenKilledOrOrphaned) {
+    const Sequence selfKilling = Sequence::create();
+    selfKilling.appendCallback([&] { selfKilling.kill(); })
+        .appendCallback(noting("after the kill"));
+    const Tween orphan = Sequence::create()
+                             .appendCallback([this] { subject->sceneObject().destroyImmediate(); })
+                             .append(linearX(1.0F, 0.0F))
+                             .onComplete(noting("orphan"));
+    const Tween failing = Tween::value(0.0F, 1.0F, 9.0F, [](float) { throw Error("boom"); });
+
+    engine.stepFrames(2);
+    EXPECT_FALSE(selfKilling || orphan || failing);
+    EXPECT_THAT(engine.errors(), ElementsAre("Error: boom"));
+
+    // The dead handles must not reach the tween that reuses their memory.
+    Sequence::create().onComplete(noting("fresh"));
+    for (const Tween& dead : {Tween(selfKilling), orphan, failing}) {
+        dead.delay(9.0F).kill();
+    }
+    engine.step();
+    EXPECT_THAT(calls, ElementsAre("3 fresh"));
+}
+
+TEST_F(Tweens, APathKeepsAnEvenSpeedAndAShakeEndsWhereItBegan) {
+    const Vector3 points[] = {{10.0F, 0.0F, 0.0F}, {40.0F, 0.0F, 0.0F}};
+    Tween::localPath(*subject, points, 2.0F).ease(Ease::Linear);
+    const auto near = [](float x) { return testing::FloatNear(x, 0.2F); };
+    EXPECT_THAT(traceX(4), ElementsAre(near(10.0F), near(20.0F), near(30.0F), 40.0F));
+
+    Tween::localShake(*subject, 1.0F, 5.0F, 4);
+    engine.step(0.25F);
+    EXPECT_NEAR(math::distance(subject->localPosition(), points[1]), 5.0F, 1e-4);
+    engine.step(0.75F);
+    EXPECT_EQ(subject->localPosition(), points[1]);
+}
+
+} // namespace
+} // namespace zel
