@@ -16,6 +16,7 @@ TestEngine::TestEngine(const Action<Host&>& configure) {
     m_host.randomSeed = 1;
     m_host.monotonicSeconds = [this] { return monotonicSeconds; };
     m_host.unixMilliseconds = [this] { return unixMilliseconds; };
+    m_host.utcOffsetSeconds = [](std::int64_t) { return 0; };
     m_host.writeLog = [this](LogLevel level, std::string_view message) {
         m_log.push_back({level, std::string(message)});
     };

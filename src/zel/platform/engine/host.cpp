@@ -4,6 +4,7 @@
 #include "zel/platform/engine/engine.h"
 
 #include <chrono>
+#include <ctime>
 
 namespace zel {
 
@@ -23,6 +24,14 @@ double Host::systemMonotonicSeconds() {
 std::int64_t Host::systemUnixMilliseconds() {
     const auto now = std::chrono::system_clock::now().time_since_epoch();
     return std::chrono::duration_cast<std::chrono::milliseconds>(now).count();
+}
+
+int Host::systemUtcOffsetSeconds(std::int64_t unixSeconds) {
+    // The device's zone may have changed since the last call.
+    tzset();
+    const std::time_t moment = unixSeconds;
+    std::tm local{};
+    return localtime_r(&moment, &local) != nullptr ? static_cast<int>(local.tm_gmtoff) : 0;
 }
 
 } // namespace zel
