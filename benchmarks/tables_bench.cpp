@@ -1,4 +1,8 @@
+#include "zel/config/aot_battle_config_util.h"
+
 #include "support/allocations.h"
+#include "support/tables/table_bridge.h"
+#include "support/test_engine.h"
 #include "support/tables/linked_rows.h"
 #include "support/tables/table_encoder.h"
 
@@ -35,6 +39,24 @@ void loadBinary(benchmark::State& state) {
     measureLoad(state, test::encodeTable, [](const Bytes& file) { return cfg::TableBuffer(file); });
 }
 BENCHMARK(loadBinary)->Name("Tables/Binary")->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+/// One row through the bridge, as the battle's records fetch theirs.
+void lookUp(benchmark::State& state) {
+    const test::TestEngine engine;
+    test::TestTables tables;
+    const test::TableBridge bridge(&tables);
+    for (int id = 0; id < 1000; ++id) {
+        tables.buff(formatText("id: {0}", id));
+    }
+    benchmark::DoNotOptimize(AotBattleConfigUtil::getBuffConfig(0));
+
+    int id = 0;
+    measure(state, [&] {
+        id = (id + 37) % 1000;
+        benchmark::DoNotOptimize(AotBattleConfigUtil::getBuffConfig(id));
+    });
+}
+BENCHMARK(lookUp)->Name("Tables/Lookup");
 
 } // namespace
 } // namespace zel::bench
