@@ -1,10 +1,10 @@
 #include "zel/config/aot_battle_config_util.h"
 
 #include "support/allocations.h"
-#include "support/tables/table_bridge.h"
-#include "support/test_engine.h"
 #include "support/tables/linked_rows.h"
+#include "support/tables/table_bridge.h"
 #include "support/tables/table_encoder.h"
+#include "support/test_engine.h"
 
 // Loading and resolving a set from the contents of its files. The argument is the number of rows,
 // spread evenly over the tables.
