@@ -5,10 +5,12 @@ namespace zel {
 // Each topic defines its function beside its types, in a file named `<topic>_types.cpp`.
 void registerTemplateTypes(TypeRegistry& types);
 void registerFrameworkTypes(TypeRegistry& types);
+void registerGraphicsTypes(TypeRegistry& types);
 
 void registerCoreTypes(TypeRegistry& types) {
     registerTemplateTypes(types);
     registerFrameworkTypes(types);
+    registerGraphicsTypes(types);
 }
 
 } // namespace zel
