@@ -1,7 +1,6 @@
 #include "zel/battle/core/attributes/enum_array_data.h"
 
-#include "zel/base/format.h"
-#include "zel/platform/engine/engine_log.h"
+#include "zel/services/log/log_util.h"
 
 namespace zel {
 
@@ -10,7 +9,7 @@ std::span<const EnumInfo::Member> EnumArrayData::GetEnumArray(Type type) {
         return type.m_members();
     }
     const std::string_view name = type.m_type != nullptr ? typeName(*type.m_type) : "";
-    EngineLog::error(formatText("Type {0} is not an enum!", name));
+    LogUtil::LogError("Type {0} is not an enum!", name);
     return {};
 }
 

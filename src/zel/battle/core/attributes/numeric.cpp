@@ -3,7 +3,7 @@
 #include "zel/base/errors.h"
 #include "zel/base/format.h"
 #include "zel/base/numbers.h"
-#include "zel/platform/engine/engine_log.h"
+#include "zel/services/log/log_util.h"
 
 namespace zel {
 
@@ -119,12 +119,12 @@ ModifierCollection& Numeric::layer(ModifierType type) {
 }
 
 int Numeric::misreadAsInt() const {
-    EngineLog::error("Numeric value is float, please use floatValue instead.");
+    LogUtil::LogError("Numeric value is float, please use floatValue instead.");
     return roundToInt(m_floatValue);
 }
 
 float Numeric::misreadAsFloat() const {
-    EngineLog::error("Numeric value is int, please use value instead.");
+    LogUtil::LogError("Numeric value is int, please use value instead.");
     return toFloat(m_value);
 }
 
