@@ -28,10 +28,10 @@ const Table& table() {
 }
 
 template <class Table>
-const auto* findRow(std::string_view idName, int id) {
+const auto* findRow(std::string_view prefix, int id) {
     const auto* const row = table<Table>().GetOrDefault(id);
     if (row == nullptr) [[unlikely]] {
-        LogUtil::Assert(false, formatText("{0}: {1} is not exist!", idName, id), true);
+        LogUtil::Assert(false, formatText("{0}{1} is not exist!", prefix, id), true);
     }
     return row;
 }
@@ -46,35 +46,35 @@ int readOnce(int& cached, int ConstantsBattle::* constant) {
 } // namespace
 
 const SkillGain* AotBattleConfigUtil::getSkillGain(int gainId) {
-    return findRow<TbSkillGain>("GainId", gainId);
+    return findRow<TbSkillGain>("GainId: ", gainId);
 }
 
 const SkillAffect* AotBattleConfigUtil::getAffectConfig(int affectId) {
-    return findRow<TbSkillAffect>("AffectId", affectId);
+    return findRow<TbSkillAffect>("AffectId: ", affectId);
 }
 
 const SkillProjectileAffect* AotBattleConfigUtil::getBulletConfig(int bulletId) {
-    return findRow<TbSkillProjectileAffect>("BulletId", bulletId);
+    return findRow<TbSkillProjectileAffect>("BulletId: ", bulletId);
 }
 
 const Buff* AotBattleConfigUtil::getBuffConfig(int id) {
-    return findRow<TbBuff>("BuffId", id);
+    return findRow<TbBuff>("BuffId: ", id);
 }
 
 const SkillCall* AotBattleConfigUtil::getCallConfig(int id) {
-    return findRow<TbSkillCall>("CallId", id);
+    return findRow<TbSkillCall>("CallId: ", id);
 }
 
 const Monster* AotBattleConfigUtil::getEnemyConfig(int enemyId) {
-    return findRow<TbMonster>("EnemyId", enemyId);
+    return findRow<TbMonster>("EnemyId: ", enemyId);
 }
 
 const Skill* AotBattleConfigUtil::getSkillConfig(int skillId) {
-    return findRow<TbSkill>("SkillId", skillId);
+    return findRow<TbSkill>("SkillId: ", skillId);
 }
 
 const SkillEvent* AotBattleConfigUtil::getSkillEventConfig(int eventId) {
-    return findRow<TbSkillEvent>("EventId", eventId);
+    return findRow<TbSkillEvent>("EventId: ", eventId);
 }
 
 int AotBattleConfigUtil::getEventUnlockCardId(int eventId) {
