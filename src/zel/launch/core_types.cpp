@@ -6,11 +6,15 @@ namespace zel {
 void registerTemplateTypes(TypeRegistry& types);
 void registerFrameworkTypes(TypeRegistry& types);
 void registerGraphicsTypes(TypeRegistry& types);
+void registerSkeletonTypes(TypeRegistry& types);
+void registerAnimationTypes(TypeRegistry& types);
 
 void registerCoreTypes(TypeRegistry& types) {
     registerTemplateTypes(types);
     registerFrameworkTypes(types);
     registerGraphicsTypes(types);
+    registerSkeletonTypes(types);
+    registerAnimationTypes(types);
 }
 
 } // namespace zel
