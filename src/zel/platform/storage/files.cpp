@@ -48,6 +48,12 @@ bool exists(std::string_view path) {
     return fs::is_regular_file(path, ignored);
 }
 
+std::optional<std::int64_t> sizeOf(std::string_view path) {
+    std::error_code error;
+    const auto size = static_cast<std::int64_t>(fs::file_size(path, error));
+    return error ? std::nullopt : std::optional(size);
+}
+
 Bytes read(std::string_view path) {
     std::error_code error;
     const std::uintmax_t size = fs::file_size(path, error);

@@ -12,6 +12,9 @@ namespace zel::files {
 /// True for a file, false for a folder.
 [[nodiscard]] bool exists(std::string_view path);
 
+/// In bytes; none when there is no such file.
+[[nodiscard]] std::optional<std::int64_t> sizeOf(std::string_view path);
+
 [[nodiscard]] Bytes read(std::string_view path);
 
 /// None when there is no such file; one that cannot be read still throws.
