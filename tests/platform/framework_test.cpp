@@ -24,7 +24,9 @@ struct TracedProcedure : ProcedureBase {
     void OnEnter(Fsm&) override { trace("enter"); }
     void OnLeave(Fsm&, bool isShutdown) override { trace(isShutdown ? "shutdown" : "leave"); }
     void OnDestroy(Fsm&) override { trace("destroy"); }
-    void trace(std::string_view step) { FrameworkLog::info("{0} {1}", step, typeName(typeid(*this))); }
+    void trace(std::string_view step) {
+        FrameworkLog::info("{0} {1}", step, typeName(typeid(*this)));
+    }
 };
 
 struct Play : TracedProcedure {};
@@ -48,7 +50,9 @@ struct Loan : ObjectBase {
         return loan;
     }
 
-    void Release(bool isShutdown) override { FrameworkLog::info("{0}{1}", name(), isShutdown ? "!" : ""); }
+    void Release(bool isShutdown) override {
+        FrameworkLog::info("{0}{1}", name(), isShutdown ? "!" : "");
+    }
 };
 
 class Framework : public ::testing::Test {
@@ -83,10 +87,12 @@ TEST_F(Framework, ProceduresRunFromTheEntranceAndHandDataOn) {
     EXPECT_EQ(takeLines(), (Lines{"leave Play", "enter Play"}));
 
     root->destroyImmediate();
-    EXPECT_EQ(takeLines(), (Lines{"shutdown Play", "destroy Play", "destroy Boot", "destroy Pass"}));
+    EXPECT_EQ(takeLines(),
+              (Lines{"shutdown Play", "destroy Play", "destroy Boot", "destroy Pass"}));
     EXPECT_FALSE(fsm || FrameworkRegistry::get<ProcedureComponent>());
     EXPECT_THROW(instantiate(R"({"components": [
-        {"type": "ProcedureComponent", "procedures": ["Play"], "entrance": "Boot"}]})"), FormatError);
+        {"type": "ProcedureComponent", "procedures": ["Play"], "entrance": "Boot"}]})"),
+                 FormatError);
 }
 
 TEST_F(Framework, APoolReleasesOnlyWhatNobodyHolds) {
@@ -153,7 +159,8 @@ TEST_F(Framework, TheFirstComponentOfAClassKeepsItsPlace) {
 Routine loadTyped(Ref<ResourceComponent> resources) {
     const auto text = co_await resources->LoadAssetAsync<TextAsset>("a.txt", CancellationToken());
     const auto other = co_await resources->LoadAssetAsync<Prefab>("a.txt", "Package");
-    const auto many = co_await resources->LoadMultipleAssetAsync<TextAsset>(Lines{"a.txt", "b.txt"});
+    const auto many =
+        co_await resources->LoadMultipleAssetAsync<TextAsset>(Lines{"a.txt", "b.txt"});
     FrameworkLog::info("{0} {1} {2} {3}", text->text(), !other, many.at("a.txt") == text,
                        !many.at("b.txt"));
 }

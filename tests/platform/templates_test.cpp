@@ -118,7 +118,9 @@ protected:
         EXPECT_EQ(gun.twinRange, 20.0F);
     }
 
-    std::shared_ptr<Prefab> turret() { return resources.load<Prefab>("Assets/Units/Turret.prefab"); }
+    std::shared_ptr<Prefab> turret() {
+        return resources.load<Prefab>("Assets/Units/Turret.prefab");
+    }
 
     TestEngine engine;
     MemoryResources& resources = MemoryResources::current();
@@ -130,7 +132,8 @@ TEST_F(Templates, EachCopyRefersToItsOwnPartsAndSharesAssets) {
     expectTurret(*first);
     expectTurret(*second);
     EXPECT_EQ(first->getComponent<Gun>()->range, 7.0F);
-    EXPECT_EQ(first->getComponent<Gun>()->armour, resources.load<Asset>("Assets/Parts/steel.asset"));
+    EXPECT_EQ(first->getComponent<Gun>()->armour,
+              resources.load<Asset>("Assets/Parts/steel.asset"));
 }
 
 TEST_F(Templates, ACopyIsInPlaceBeforeItWakes) {
@@ -173,7 +176,8 @@ TEST_F(Templates, AFaultNamesTheFileAndTheField) {
     };
     for (const auto& [member, complaint] : faults) {
         addAsset("Assets/Bad.prefab",
-                 R"({"children": [{"name": "Arm", "components": [{"type": "Gun", )" + member + "}]}]}");
+                 R"({"children": [{"name": "Arm", "components": [{"type": "Gun", )" + member +
+                     "}]}]}");
         try {
             std::ignore = resources.load<Prefab>("Assets/Bad.prefab");
             ADD_FAILURE() << member;
@@ -182,8 +186,9 @@ TEST_F(Templates, AFaultNamesTheFileAndTheField) {
             EXPECT_TRUE(std::string(error.what()).starts_with(start + complaint)) << error.what();
         }
     }
-    for (const char* const json : {"", "[]", R"({"layer": 64})", R"({"children": [1]})",
-                                   R"({"components": [{}]})", R"({"components": [{"type": "X"}]})"}) {
+    for (const char* const json :
+         {"", "[]", R"({"layer": 64})", R"({"children": [1]})", R"({"components": [{}]})",
+          R"({"components": [{"type": "X"}]})"}) {
         EXPECT_THROW(instantiate(json), FormatError) << json;
     }
 }
