@@ -4,6 +4,7 @@ namespace zel {
 
 // Each topic defines its function beside its types, in a file named `<topic>_types.cpp`.
 void registerTemplateTypes(TypeRegistry& types);
+void registerAudioTypes(TypeRegistry& types);
 void registerFrameworkTypes(TypeRegistry& types);
 void registerGraphicsTypes(TypeRegistry& types);
 void registerSkeletonTypes(TypeRegistry& types);
@@ -11,6 +12,7 @@ void registerAnimationTypes(TypeRegistry& types);
 
 void registerCoreTypes(TypeRegistry& types) {
     registerTemplateTypes(types);
+    registerAudioTypes(types);
     registerFrameworkTypes(types);
     registerGraphicsTypes(types);
     registerSkeletonTypes(types);
