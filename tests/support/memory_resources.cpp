@@ -5,6 +5,7 @@
 #include "zel/platform/framework/resources/resource_component.h"
 #include "zel/platform/scene/scene_object.h"
 #include "zel/platform/templates/prefab.h"
+#include "zel/product/version.h"
 
 namespace zel::test {
 namespace {
@@ -40,6 +41,9 @@ MemoryResources& MemoryResources::current() {
         if (const auto installed = base->customResourceManager().as<MemoryResources>()) {
             return *installed;
         }
+    }
+    if (std::optional<RunMode>& runMode = Version::RunModeData(); !runMode) {
+        runMode.emplace().ResourceMode = ResourceType::BackendAssets;
     }
     SceneObject& home = *SceneObject::create("Framework");
     home.makePersistent();

@@ -23,7 +23,7 @@ Ref<SceneObject> instantiate(std::string_view json, Ref<Transform> parent = null
 class MemoryResources final : public Component, public IResourceManager, public AssetSource {
 public:
     /// Made at first use, on a persistent object with the framework's base, pool and resource
-    /// components.
+    /// components. It also sets a run mode that uses packages, unless there is one.
     [[nodiscard]] static MemoryResources& current();
 
     void add(std::string_view path, std::string_view content);
