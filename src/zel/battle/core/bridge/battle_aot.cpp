@@ -1,6 +1,7 @@
 #include "zel/battle/core/bridge/battle_aot.h"
 
 #include "zel/battle/core/bridge/default_battle_audio_helper.h"
+#include "zel/battle/core/bridge/default_defence_constants_helper.h"
 #include "zel/platform/engine/engine_local.h"
 
 namespace zel {
@@ -13,7 +14,8 @@ struct Fields {
     }
 
     Ref<IAOTBridge> bridge;
-    std::shared_ptr<IDefenceConstantsHelper> constantsHelper;
+    std::shared_ptr<IDefenceConstantsHelper> constantsHelper =
+        std::make_shared<DefaultDefenceConstantsHelper>();
     std::shared_ptr<IBattleAudioHelper> audioHelper = std::make_shared<DefaultBattleAudioHelper>();
 };
 

@@ -1,0 +1,74 @@
+#include "sample/battle/field.h"
+
+#include "zel/battle/core/attributers/attributer_data.h"
+
+#include <algorithm>
+
+namespace zel::sample {
+
+namespace {
+
+Ref<Transform> addPoint(const Ref<Transform>& parent, std::string name, Vector2 onGround) {
+    Transform& point = SceneObject::create(std::move(name), parent)->transform();
+    point.position({onGround.x, 0.0F, onGround.y});
+    return point;
+}
+
+} // namespace
+
+Field::Field() {
+    const Ref<Transform> points = addLayer("Points");
+    m_edgePoints = {addPoint(points, "EdgeMin", kScreen.min()),
+                    addPoint(points, "EdgeMax", kScreen.max())};
+    m_limitPoints = {addPoint(points, "EnemyLimitMin", kEnemyArea.min()),
+                     addPoint(points, "EnemyLimitMax", kEnemyArea.max())};
+    m_limitPositions = {m_limitPoints[0]->position(), m_limitPoints[1]->position()};
+    m_tilingPoint = addPoint(points, "BulletTiling", {0.0F, kTilingZ});
+}
+
+Field::~Field() {
+    if (m_root) {
+        m_root->destroyImmediate();
+    }
+}
+
+Ref<Transform> Field::addLayer(std::string name) const {
+    Transform& layer = SceneObject::create(std::move(name), m_root->transform())->transform();
+    layer.localEulerAngles({90.0F, 0.0F, 0.0F});
+    return layer;
+}
+
+void Field::addEnemy(const Life<EnemyNode>& node, const Life<IEnemyNode>& target,
+                     const AttributerData& record) {
+    const int indexId = record.indexId();
+    m_indexIds.push_back(indexId);
+    m_nodes.push_back(node);
+    m_targets.push_back(target);
+    m_targetsById.set(indexId, target);
+    if (record.isBoss()) {
+        m_bossIds.insert(indexId);
+    }
+    if (record.isElite()) {
+        m_eliteIds.insert(indexId);
+    }
+}
+
+void Field::removeEnemy(EnemyNode& enemyNode) {
+    // By address, since the node's activation may have ended already.
+    const auto found = std::find_if(m_nodes.begin(), m_nodes.end(), [&](const auto& node) {
+        return node.ref().get() == &enemyNode;
+    });
+    if (found == m_nodes.end()) {
+        return;
+    }
+    const auto position = found - m_nodes.begin();
+    const int indexId = m_indexIds[position];
+    m_targetsById.erase(indexId);
+    m_bossIds.erase(indexId);
+    m_eliteIds.erase(indexId);
+    m_indexIds.erase(m_indexIds.begin() + position);
+    m_targets.erase(m_targets.begin() + position);
+    m_nodes.erase(found);
+}
+
+} // namespace zel::sample
