@@ -9,6 +9,7 @@ void registerFrameworkTypes(TypeRegistry& types);
 void registerGraphicsTypes(TypeRegistry& types);
 void registerSkeletonTypes(TypeRegistry& types);
 void registerAnimationTypes(TypeRegistry& types);
+void registerUiTypes(TypeRegistry& types);
 
 void registerCoreTypes(TypeRegistry& types) {
     registerTemplateTypes(types);
@@ -17,6 +18,7 @@ void registerCoreTypes(TypeRegistry& types) {
     registerGraphicsTypes(types);
     registerSkeletonTypes(types);
     registerAnimationTypes(types);
+    registerUiTypes(types);
 }
 
 } // namespace zel

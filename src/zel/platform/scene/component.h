@@ -18,6 +18,8 @@ namespace zel {
 /// - `start` once, before the first update.
 /// - `update` and `lateUpdate` in every frame, in order of first activation. A component that is
 ///   enabled after a frame's start pass joins in the next frame, whether it is new or reused.
+/// - `onAncestryChanged` when the object or one above it has been given another parent, even
+///   before `awake`.
 /// - `onDestroy` once, if `awake` has run.
 ///
 /// Any of them may create, deactivate or destroy anything, the component itself included.
@@ -50,12 +52,14 @@ protected:
     virtual void awake() {}
     virtual void onEnable() {}
     virtual void start() {}
+    virtual void onAncestryChanged(bool /*worldPositionStayed*/) {}
     virtual void onDisable() {}
     virtual void onDestroy() {}
 
 private:
     friend class SceneGraph;
     friend class SceneObject;
+    friend class Transform;
     friend class UpdateList;
 
     enum class Stage : std::uint8_t { New, Waking, Awake, Started };

@@ -40,6 +40,8 @@ void Transform::setParent(Ref<Transform> parent, bool worldPositionStays) {
         moveUnder(newParent);
     }
     object.refreshActivity();
+    object.forEachComponentInChildren<Component>(
+        [&](Component& component) { component.onAncestryChanged(worldPositionStays); }, true);
 }
 
 void Transform::moveUnder(Transform* parent) {
