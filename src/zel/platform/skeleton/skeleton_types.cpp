@@ -1,6 +1,7 @@
 #include "zel/base/json.h"
 #include "zel/platform/assets/type_registry.h"
 #include "zel/platform/skeleton/skeleton_animation.h"
+#include "zel/platform/skeleton/skeleton_graphic.h"
 
 namespace zel {
 namespace {
@@ -16,6 +17,7 @@ std::shared_ptr<SkeletonData> decodeSkeleton(const AssetFile& file) {
 void registerSkeletonTypes(TypeRegistry& types) {
     types.addDecoder<SkeletonData, &decodeSkeleton>({".skeleton"});
     types.addComponent<SkeletonAnimation>();
+    types.addComponent<SkeletonGraphic>();
 }
 
 } // namespace zel
