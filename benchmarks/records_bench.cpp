@@ -33,10 +33,12 @@ void hit(benchmark::State& state) {
 
     AffectBaseData& bullet = *weapon->skills().front()->affectData();
     Numeric& health = enemy->attributes()->Item(AttributeType::HealthPoint);
-    measure(state, [&] {
+    const auto strike = [&] {
         const TakeDamageData taken = enemy->takeDamage(bullet.getDamage(*enemy, {.hitCount = 1}));
         health.AddBase(taken.realDamageValue);
-    });
+    };
+    strike();
+    measure(state, strike);
 }
 
 /// A change of a gain's stack count, by the number of its holders.
