@@ -4,7 +4,12 @@
 
 namespace zel {
 
+class CollideController;
 class GridCollisionSystem;
+class ICollideController;
 class IEnemyNode;
+class MeshDrawer;
+struct CollideConfig;
+struct EnemyAndAngle;
 
 } // namespace zel
