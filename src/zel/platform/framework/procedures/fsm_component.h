@@ -16,6 +16,8 @@ private:
     void update() override;
     void onDestroy() override;
 
+    void freeEndedMachines();
+
     std::vector<std::unique_ptr<Fsm>> m_machines;
 };
 
