@@ -14,7 +14,8 @@ namespace zel {
 
 /// A value of any type, or none. It keeps the exact type that it was given and never converts.
 ///
-/// Every kind of text is stored as `std::string`, and a null pointer or an empty optional as none.
+/// Every kind of text is stored as `std::string`, and a null pointer, a null `Ref` or an empty
+/// optional as none.
 /// Lists and objects that are to be shared are stored as `std::shared_ptr`.
 class AnyValue {
 public:
@@ -29,6 +30,10 @@ public:
             *this = value ? AnyValue(*std::move(value)) : AnyValue();
         } else if constexpr (requires { value == nullptr; }) {
             if (value != nullptr) {
+                store(std::move(value));
+            }
+        } else if constexpr (requires { value.watch(); }) {
+            if (value != T()) {
                 store(std::move(value));
             }
         } else {

@@ -3,11 +3,16 @@
 #include "zel/base/numbers.h"
 #include "zel/platform/engine/engine_local.h"
 #include "zel/platform/engine/host.h"
+#include "zel/platform/scene/scene_object.h"
+#include "zel/platform/ui/canvas.h"
+#include "zel/platform/ui/rect_transform.h"
 #include "zel/services/log/log_util.h"
 
 namespace zel {
 namespace {
 
+constexpr float kDesignShortSide = 1080.0F;
+constexpr float kDesignLongSide = 1920.0F;
 constexpr float kLeastExtraRateForNotch = 0.01F;
 constexpr float kIosNotchOverlap = 15.0F;
 constexpr float kDefaultNotchHeight = 50.0F;
@@ -44,7 +49,45 @@ std::string describe(const Rect& rect) {
                       rect.width, rect.height);
 }
 
+void measureScreen(ScreenDirection direction) {
+    const bool isPortrait = direction == ScreenDirection::Vertical;
+    const auto longSide = [&](Rect size) { return isPortrait ? size.height : size.width; };
+    const auto shortSide = [&](Rect size) { return isPortrait ? size.width : size.height; };
+
+    Host& host = Host::current();
+    if (host.runsOn(OperatingSystem::Android) || host.runsOn(OperatingSystem::Ios)) {
+        host.orientation = isPortrait ? ScreenOrientation::Portrait : ScreenOrientation::Landscape;
+    }
+    const Ref<Canvas> canvas = SceneObject::find("Canvas")->getComponent<Canvas>();
+    // A canvas that was made in this frame has not taken the screen's size yet.
+    canvas->fitToScreen();
+    const Rect area = canvas->rectTransform().rect();
+
+    Measures& now = *measures;
+    now.designSize = isPortrait ? Rect{0.0F, 0.0F, kDesignShortSide, kDesignLongSide}
+                                : Rect{0.0F, 0.0F, kDesignLongSide, kDesignShortSide};
+    now.designScreenRate = kDesignLongSide / kDesignShortSide;
+    now.screenSize = {0.0F, 0.0F, toFloat(host.screenWidth), toFloat(host.screenHeight)};
+    now.screenRate = longSide(now.screenSize) / shortSide(now.screenSize);
+    now.screenDirection = direction;
+    now.canvasSize = {0.0F, 0.0F, area.width, area.height};
+    now.pixelScale = canvas->transform().localScale().x;
+    now.canvasScale = 1.0F / now.pixelScale;
+    now.bgScale = now.screenRate > now.designScreenRate ? longSide(area) / kDesignLongSide
+                                                        : shortSide(area) / kDesignShortSide;
+    // Making the text also fixes the notch height, whether or not it is written.
+    LogUtil::Log(ScreenMgr::GetScreenInfo());
+}
+
 } // namespace
+
+void ScreenMgr::InitVertical() {
+    measureScreen(ScreenDirection::Vertical);
+}
+
+void ScreenMgr::InitHorizontal() {
+    measureScreen(ScreenDirection::Horizontal);
+}
 
 Rect ScreenMgr::designSize() {
     return measures->designSize;

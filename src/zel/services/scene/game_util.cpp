@@ -2,6 +2,7 @@
 
 #include "zel/base/format.h"
 #include "zel/base/numbers.h"
+#include "zel/platform/graphics/cameras/camera.h"
 #include "zel/platform/scene/scene_object.h"
 
 namespace zel {
@@ -23,6 +24,11 @@ void deactivateAndDestroy(const std::vector<Ref<SceneObject>>& objects,
 }
 
 } // namespace
+
+bool GameUtil::isInCameraView(const Camera& camera, Vector3 worldPosition) {
+    const Vector3 point = camera.worldToViewportPoint(worldPosition);
+    return point.x > 0.0F && point.x < 1.0F && point.y > 0.0F && point.y < 1.0F;
+}
 
 std::vector<Ref<SceneObject>> GameUtil::getChildrens(Ref<SceneObject> object) {
     const Transform& parent = object->transform();
