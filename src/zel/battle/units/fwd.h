@@ -4,8 +4,13 @@
 
 namespace zel {
 
+class ADefencerNode;
+class AHeroNode;
 class Attributer;
+class AWeaponNode;
 class BaseSkill;
 class EnemyNode;
+class EnemySkill;
+class EnemyStateMachine;
 
 } // namespace zel
