@@ -6,6 +6,8 @@ namespace zel {
 void registerTemplateTypes(TypeRegistry& types);
 void registerAudioTypes(TypeRegistry& types);
 void registerFrameworkTypes(TypeRegistry& types);
+void registerNetworkTypes(TypeRegistry& types);
+void registerPackageTypes(TypeRegistry& types);
 void registerGraphicsTypes(TypeRegistry& types);
 void registerSkeletonTypes(TypeRegistry& types);
 void registerAnimationTypes(TypeRegistry& types);
@@ -15,6 +17,8 @@ void registerCoreTypes(TypeRegistry& types) {
     registerTemplateTypes(types);
     registerAudioTypes(types);
     registerFrameworkTypes(types);
+    registerNetworkTypes(types);
+    registerPackageTypes(types);
     registerGraphicsTypes(types);
     registerSkeletonTypes(types);
     registerAnimationTypes(types);

@@ -21,8 +21,16 @@ void AssetHandle::loadNow() {
     runNow([this] { decode(requireContent().openBundles(m_location)); });
 }
 
+void AssetHandle::beginLoad() {
+    if (m_content && m_content->contains(m_location)) {
+        start(load());
+    } else {
+        loadNow();
+    }
+}
+
 Task<> AssetHandle::load() {
-    PackageContent::OpenBundles bundles = co_await requireContent().openBundlesAsync(
+    PackageContent::OpenBundles bundles = co_await m_content->openBundlesAsync(
         m_location, [this](float progress) { reportProgress(progress); });
     co_await AssetPackages::waitForTimeSlice();
     decode(std::move(bundles));

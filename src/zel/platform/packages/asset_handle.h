@@ -21,13 +21,16 @@ public:
     void release();
 
 protected:
-    [[nodiscard]] Task<> load();
+    [[nodiscard]] virtual Task<> load();
 
 private:
     friend class ResourcePackage;
 
     void loadNow();
-    void beginLoad() { start(load()); }
+
+    /// A location that the package does not have fails at once.
+    void beginLoad();
+
     [[nodiscard]] PackageContent& requireContent() const;
     void decode(PackageContent::OpenBundles bundles);
 

@@ -2,8 +2,6 @@
 
 #include "zel/platform/packages/async_operation.h"
 
-#include <vector>
-
 namespace zel {
 
 class Asset;
@@ -26,6 +24,6 @@ private:
 };
 
 using BundleCreateRequest = AsyncRequest<std::shared_ptr<AssetBundle>>;
-using BundleAssetsRequest = AsyncRequest<std::vector<std::shared_ptr<Asset>>>;
+using BundleAssetRequest = AsyncRequest<std::shared_ptr<Asset>>;
 
 } // namespace zel

@@ -171,4 +171,11 @@ std::shared_ptr<AssetHandle> ResourcePackage::loadAssetAsync(std::string_view lo
     return handle;
 }
 
+std::shared_ptr<SceneHandle> ResourcePackage::loadSceneAsync(std::string_view location,
+                                                             SceneLoadOptions options) {
+    auto handle = std::make_shared<SceneHandle>(m_content, std::string(location), options);
+    handle->beginLoad();
+    return handle;
+}
+
 } // namespace zel

@@ -1,14 +1,12 @@
 #pragma once
 
-#include "zel/platform/framework/resources/resource_types.h"
 #include "zel/platform/packages/asset_handle.h"
 #include "zel/platform/packages/asset_info.h"
 #include "zel/platform/packages/package_parameters.h"
 #include "zel/platform/packages/resource_downloader.h"
+#include "zel/platform/packages/scene_handle.h"
 
 namespace zel {
-
-class SceneHandle;
 
 /// A request for the newest version of a package.
 class VersionRequest final : public AsyncOperation {
@@ -70,6 +68,9 @@ public:
     /// Downloads what the asset needs.
     [[nodiscard]] std::shared_ptr<AssetHandle> loadAssetAsync(std::string_view location,
                                                               AssetType type);
+
+    [[nodiscard]] std::shared_ptr<SceneHandle> loadSceneAsync(std::string_view location,
+                                                              SceneLoadOptions options);
 
 private:
     Task<> findVersion(VersionRequest* request, int timeoutSeconds);

@@ -2,6 +2,9 @@
 
 #include "zel/base/errors.h"
 #include "zel/base/format.h"
+#include "zel/base/text.h"
+
+#include <fnmatch.h>
 
 #include <algorithm>
 #include <filesystem>
@@ -50,6 +53,11 @@ Listing list(std::string_view path) {
     std::ranges::sort(listing.folders);
     std::ranges::sort(listing.files);
     return listing;
+}
+
+bool matchesPattern(const std::string& name, std::string_view pattern) {
+    return pattern == "*.*" ||
+           fnmatch(replaceAll(pattern, "[", "[[]").c_str(), name.c_str(), FNM_NOESCAPE) == 0;
 }
 
 void create(std::string_view path) {

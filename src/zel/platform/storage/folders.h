@@ -23,6 +23,10 @@ struct Listing {
 /// Throws for a missing folder.
 [[nodiscard]] Listing list(std::string_view path);
 
+/// Whether a name fits a search pattern: "*" is any run of characters and "?" is one. As is the
+/// custom, "*.*" also fits a name without a dot.
+[[nodiscard]] bool matchesPattern(const std::string& name, std::string_view pattern);
+
 /// With the missing folders above it.
 void create(std::string_view path);
 
