@@ -12,6 +12,7 @@ void registerGraphicsTypes(TypeRegistry& types);
 void registerSkeletonTypes(TypeRegistry& types);
 void registerAnimationTypes(TypeRegistry& types);
 void registerUiTypes(TypeRegistry& types);
+void registerWidgetTypes(TypeRegistry& types);
 
 void registerCoreTypes(TypeRegistry& types) {
     registerTemplateTypes(types);
@@ -23,6 +24,7 @@ void registerCoreTypes(TypeRegistry& types) {
     registerSkeletonTypes(types);
     registerAnimationTypes(types);
     registerUiTypes(types);
+    registerWidgetTypes(types);
 }
 
 } // namespace zel

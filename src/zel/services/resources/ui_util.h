@@ -69,6 +69,11 @@ public:
     static void enterPool(std::string_view path, Ref<SceneObject> object,
                           bool changeParentWhenEnterPool);
 
+    // These change the look of the interface on and below the object, and undo both changes.
+    static void setGroupDark(Ref<SceneObject> object);
+    static void setGroupGrey(Ref<SceneObject> object);
+    static void setGroupNormal(Ref<SceneObject> object);
+
     /// Corrects a field in which `value` was typed: it stays a number with at most two decimals,
     /// whatever `n` says. A bound counts only when it is above 0.
     static void limitDecimal(InputField& field, int n, std::string_view value, float minNum,
