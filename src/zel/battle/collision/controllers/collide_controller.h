@@ -29,7 +29,7 @@ using CollideExitDelegate = Action<Attributer*>;
 /// near its shapes and tests them exactly. A unit overlaps when any pair of shapes does, and gets
 /// at most one enter, stay or exit in an update. A dying enemy gets none until it is out of reach.
 ///
-/// Handlers may do anything. Unbinding or rebinding the effect ends the update that is running.
+/// Handlers may do anything. `EndCollisions`, or a change of the effect, ends the running update.
 class CollideController final : public Component, public ICollideController {
 public:
     /// Binding registers the controller, and binding to nothing unregisters it.

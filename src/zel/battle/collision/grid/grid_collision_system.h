@@ -2,7 +2,7 @@
 
 #include "zel/base/rect.h"
 #include "zel/battle/collision/controllers/collision_manager.h"
-#include "zel/battle/collision/grid/cell_traversal.h"
+#include "zel/battle/collision/grid/bucket_range.h"
 
 #include <array>
 #include <span>
@@ -26,8 +26,8 @@ public:
         float MinValue = 0.0F;
         float MaxValue = 0.0F;
         LayerMask layerMask = 0;
-        /// The last query that listed it, so that one filed in several cells is listed once.
-        std::uint64_t listedBy = 0;
+        /// The last query that saw it, so that one filed in several cells is listed once.
+        std::uint64_t seenBy = 0;
     };
 
     struct CellAabb {
@@ -146,14 +146,21 @@ private:
     };
     struct Query;
 
+    [[nodiscard]] Vector2 cellSize() const { return {toFloat(m_cellSizeX), toFloat(m_cellSizeZ)}; }
+
     [[nodiscard]] bool layOutCells();
-    void fileUnit(const Ref<ICollideController>& handle);
+    void fileUnit(const Ref<ICollideController>& handle, Vector2 cellsPerUnit);
+    void fileInCells(Vector2 lowCorner, Vector2 highCorner);
+    void dropRepeatedCells(std::size_t firstFiling);
     void sortIntoBuckets();
 
     [[nodiscard]] Vector2 clampedToLimits(Vector2 point) const;
-    [[nodiscard]] CellRange cellsBetween(Vector2 min, Vector2 max) const;
-    [[nodiscard]] std::span<WrappedUnit*> bucketAt(int gx, int gz);
-    void collect(const CellRange& cells, const Query& query, Units& resultUnits);
+    [[nodiscard]] BucketRange bucketsOfBox(Vector3 min, Vector3 max, bool isClamped) const;
+    [[nodiscard]] std::span<WrappedUnit*> bucketAt(int linearIndex);
+    void matchIn(const BucketRange& buckets, Query& query);
+    void listMatches(const Query& query, Units& resultUnits) const;
+    void shuffleBuckets(const BucketRange& buckets);
+    [[nodiscard]] static IEnemyNode* enemyOf(const WrappedUnit& entry, const Query& query);
 
     std::shared_ptr<const CollisionManager::LayerMap> m_controllers;
     int m_cellSizeX;
@@ -173,8 +180,9 @@ private:
     std::vector<WrappedUnit*> m_entries;
     std::vector<std::uint32_t> m_bucketStarts;
 
+    /// The running query's finds. It has room for every unit and one more.
     std::vector<WrappedUnit*> m_matches;
-    std::vector<Cell> m_shuffledCells;
+    std::vector<int> m_shuffledBuckets;
     std::uint64_t m_queryCount = 0;
 };
 
