@@ -13,6 +13,7 @@ void registerSkeletonTypes(TypeRegistry& types);
 void registerAnimationTypes(TypeRegistry& types);
 void registerUiTypes(TypeRegistry& types);
 void registerWidgetTypes(TypeRegistry& types);
+void registerCollisionTypes(TypeRegistry& types);
 
 void registerCoreTypes(TypeRegistry& types) {
     registerTemplateTypes(types);
@@ -25,6 +26,7 @@ void registerCoreTypes(TypeRegistry& types) {
     registerAnimationTypes(types);
     registerUiTypes(types);
     registerWidgetTypes(types);
+    registerCollisionTypes(types);
 }
 
 } // namespace zel

@@ -109,13 +109,15 @@ private:
     void InnerUpdateCollisionByGrid(const std::optional<Vector3>& oldPosition);
     void SampleCollideByGrid(const PlacedShape& shape, Controllers& candidates);
     void testShape(std::size_t index, const Poll& poll);
-    bool keepOverlap(const Ref<ICollideController>& other, Attributer& unit, const Poll& poll);
+    bool testCandidate(const PlacedShape& shape, const Ref<ICollideController>& candidate,
+                       const Poll& poll);
     void dropLostOverlaps(const Poll& poll);
+    [[nodiscard]] PlacedShape place(std::size_t index, const Poll& poll) const;
     [[nodiscard]] bool isAbandoned(const Poll& poll) const;
+    void abandonPolls() { m_lastAbandonedPoll = m_pollCount; }
 
     Ref<Attributer> m_attributer;
     IEnemyNode* m_enemyNode = nullptr; ///< `m_attributer` as an enemy; valid while that is.
-    mutable Transform* m_cachedTransform = nullptr;
     mutable CollideLayer m_currentLayer = CollideLayer::None;
     Ref<BaseAffect> m_affect;
 

@@ -230,8 +230,7 @@ Vector2 GridCollisionSystem::clampedToLimits(Vector2 point) const {
             math::clamp(point.y, m_limitRect.yMin(), m_limitRect.yMax())};
 }
 
-BucketRange GridCollisionSystem::bucketsOfBox(Vector3 min, Vector3 max,
-                                                                   bool isClamped) const {
+BucketRange GridCollisionSystem::bucketsOfBox(Vector3 min, Vector3 max, bool isClamped) const {
     const Vector2 low = isClamped ? clampedToLimits(groundOf(min)) : groundOf(min);
     const Vector2 high = isClamped ? clampedToLimits(groundOf(max)) : groundOf(max);
     return BucketRange::under(low / m_filedCellSize, high / m_filedCellSize, m_cells);

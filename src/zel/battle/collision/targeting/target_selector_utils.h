@@ -31,6 +31,11 @@ public:
     [[nodiscard]] static const IndexIdSet& EmptyExcludeIdSet();
     static void ClearCaches();
 
+    // Each refills the shared set and returns it. A node whose activation has ended adds nothing.
+    static const IndexIdSet& excludeOne(int indexId);
+    static const IndexIdSet& excludeAll(Enemies enemies);
+    static const IndexIdSet& excludeLiving(Enemies enemies);
+
     /// A range as long as the limit rectangle means the full screen.
     [[nodiscard]] static EnemyAndAngle SelectEnemies(int range, Vector3 affectPos,
                                                      SelectorList selectorSortTypes,

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "zel/base/event.h"
+#include "zel/battle/collision/i_enemy_node.h"
 #include "zel/battle/units/attributer.h"
 #include "zel/battle/units/enemies/enemy_buff_list.h"
-#include "zel/battle/units/enemies/i_enemy_node.h"
 #include "zel/platform/tweens/tween.h"
 
 #include <memory>

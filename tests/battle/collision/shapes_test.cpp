@@ -1,0 +1,171 @@
+#include "zel/battle/collision/debug/gizmo_utils.h"
+#include "zel/battle/collision/debug/mesh_drawer.h"
+#include "zel/battle/collision/shapes/collision_utils.h"
+#include "zel/battle/collision/shapes/lookup_tables.h"
+#include "zel/battle/collision/shapes/placed_shape.h"
+#include "zel/platform/graphics/materials/material.h"
+#include "zel/platform/graphics/meshes/mesh.h"
+#include "zel/platform/graphics/renderers/mesh_filter.h"
+#include "zel/platform/graphics/renderers/mesh_renderer.h"
+#include "zel/platform/graphics/shapes/debug_lines.h"
+#include "zel/platform/scene/scene_object.h"
+
+#include "support/test_engine.h"
+
+#include <gtest/gtest.h>
+
+namespace zel {
+namespace {
+
+using Utils = CollisionUtils;
+using enum CollideType;
+
+constexpr Vector3 kOrigin{};
+constexpr Vector3 kEast{1, 0, 0};
+
+TEST(LookupTables, TruncateAndKeepTheirPinnedEntries) {
+    const auto& sine = BattleCore::LUTSin::table();
+    const auto& cosine = BattleCore::LUTCos::table();
+    const auto& arcCosine = BattleCore::LUTAcos::table();
+    EXPECT_EQ((std::array{sine[1], sine[600], sine[1800], sine[3600], sine[5400], sine[6600]}),
+              (std::array<std::int16_t, 6>{8, 5000, 10000, 0, -10000, -4999}));
+    EXPECT_EQ((std::array{cosine[0], cosine[1200], cosine[2400], cosine[3600]}),
+              (std::array<std::int16_t, 4>{10000, 4999, -5000, -10000}));
+    EXPECT_EQ((std::array{arcCosine[0], arcCosine[2000], arcCosine[3999], arcCosine[4000]}),
+              (std::array<std::int16_t, 4>{31415, 15707, 316, 0}));
+}
+
+TEST(CollisionUtils, AnglesWrapIntoTheTables) {
+    EXPECT_EQ(Utils::GetLUTIndex(-math::kPi / 2), 5400);
+    EXPECT_EQ(Utils::GetLUTIndex(Utils::LUT_PI2), 0);
+    EXPECT_EQ(Utils::GetLUTIndex(-1e-10F), 7199);
+    EXPECT_EQ(Utils::GetLUTIndex(std::numeric_limits<float>::infinity()), 0);
+    EXPECT_EQ(Utils::FastRotateVector2({1, 0}, 90), Vector2(0, 1));
+    EXPECT_EQ(Utils::RotatePointXZ({11, 7, 20}, {10, 0, 20}, 90), Vector3(10, 7, 21));
+    EXPECT_EQ(Utils::RotateRect({0, 0, 40, 20}, 90), (Rect{10, -10, 20, 40}));
+
+    EXPECT_NEAR(Utils::FastAngle(kEast, kEast), 1.81, 0.01);
+    EXPECT_NEAR(Utils::FastAngle(kEast, -kEast), 179.995, 0.001);
+    EXPECT_EQ(Utils::FastAngle(kEast, kOrigin), 0);
+}
+
+TEST(CollisionUtils, BoxesThatTouchOverlap) {
+    const AABB box({0, 0}, {10, 10});
+    EXPECT_TRUE(Utils::Check(box, AABB({10, 0}, {10, 10})));
+    EXPECT_FALSE(Utils::Check(box, AABB({0, 10.1F}, {10, 10})));
+    EXPECT_TRUE(Utils::Check(OBB({10, 0}, {10, 10}, 0), box));
+    EXPECT_TRUE(Utils::Check(OBB({12, 0}, {10, 10}, 45), box));
+    EXPECT_FALSE(Utils::Check(OBB({10, 10}, {10, 10}, 45), box)) << "only its own axis separates";
+}
+
+TEST(CollisionUtils, SegmentsMeetOutlinesOnly) {
+    EXPECT_TRUE(Utils::LineIntersectsLineXZ(kOrigin, {2, 0, 0}, {2, 0, -1}, {2, 0, 1}));
+    EXPECT_FALSE(Utils::LineIntersectsLineXZ(kOrigin, {2, 0, 0}, kEast, {3, 0, 0}));
+    EXPECT_FALSE(Utils::LineIntersectsCircleXZ(kOrigin, kEast, kOrigin, 5));
+    EXPECT_FALSE(Utils::LineIntersectsCircleXZ(kEast, kEast, kOrigin, 1));
+
+    const auto tangent = Utils::GetLineCircleIntersectPointsXZ({-4, 0, 5}, {4, 2, 5}, kOrigin, 5);
+    EXPECT_EQ(std::vector(tangent.begin(), tangent.end()), std::vector(2, Vector3(0, 1, 5)));
+}
+
+TEST(CollisionUtils, AQuadrilateralHoldsEveryInnerPointAndItsOutline) {
+    const std::array<Vector3, 4> diamond{{{10, 0, 0}, {0, 0, 10}, {-10, 0, 0}, {0, 0, -10}}};
+    for (int x = -11; x <= 11; ++x) {
+        for (int z = -11; z <= 11; ++z) {
+            EXPECT_EQ(Utils::IsPointInPolygon(Vector3(x, 0, z), diamond),
+                      std::abs(x) + std::abs(z) <= 10)
+                << x << ", " << z;
+        }
+    }
+}
+
+TEST(PlacedShape, HitsWhatItsKindCovers) {
+    struct Case {
+        const char* what;
+        CollideConfig shape;
+        float heading;
+        Vector2 unit;
+        Vector2 unitSize;
+        bool hits;
+    };
+    const CollideConfig ray{.type = RectRay, .size = {100, 10}};
+    const CollideConfig sector{.type = Sector, .radius = 100, .sectorAngle = 60};
+    const CollideConfig ring{.type = Ring, .offset = {500, 500}, .radius = 50};
+    const CollideConfig line{.type = Line, .offset = {10, 0}, .length = 100};
+    const CollideConfig plank{.type = Rectangle, .offset = {200, 0}, .size = {100, 10}};
+    const Vector2 small{4, 4};
+    const std::vector<Case> cases{
+        {"point on an edge", {}, 0, {2, 0}, small, true},
+        {"point outside", {}, 0, {2.1F, 0}, small, false},
+        {"circle at a corner", {.type = Circle, .radius = 5}, 0, {5, 6}, small, true},
+        {"circle short of a corner", {.type = Circle, .radius = 5}, 0, {6, 6}, small, false},
+        {"rectangle turns in place", plank, 90, {200, 45}, small, true},
+        {"rectangle's offset stays", plank, 90, {0, 200}, small, false},
+        {"rect-ray ahead", ray, 90, {0, 95}, small, true},
+        {"rect-ray behind", ray, 90, {0, -10}, small, false},
+        {"sector above 0", sector, 0, {60, 15}, small, true},
+        {"sector below 0", sector, 0, {60, -15}, small, true},
+        {"sector past 360", sector, 350, {60, 10}, small, true},
+        {"sector beside", sector, 0, {40, -40}, small, false},
+        {"sector by a side", sector, 90, {0, 20}, {400, 2}, true},
+        {"sector by its arc", sector, 90, {0, 148}, {400, 100}, true},
+        {"sector only touched", sector, 0, {102, 0}, small, false},
+        {"ring around a unit", ring, 0, {10, 0}, small, false},
+        {"ring through a unit", ring, 0, {50, 0}, small, true},
+        {"ring inside a unit", ring, 0, {0, 0}, {200, 200}, true},
+        {"line's offset turns", line, 90, {0, 109}, small, true},
+        {"line starts at its offset", line, 90, {0, 5}, small, false},
+        {"line along an edge", line, 0, {50, -2}, small, true},
+    };
+    for (const Case& test : cases) {
+        const std::array body{CollideConfig{.type = Rectangle, .size = test.unitSize}};
+        EXPECT_EQ(PlacedShape(test.shape, kOrigin, test.heading).hits(worldOf(test.unit), body),
+                  test.hits)
+            << test.what;
+    }
+}
+
+TEST(GizmoUtils, DrawsInTheFramesPlaneWithoutItsScale) {
+    const test::TestEngine engine;
+    std::vector<DebugLine> lines;
+    DebugLines::drawn().add([&](const DebugLine& line) { lines.push_back(line); });
+    Transform& frame = SceneObject::create()->transform();
+    frame.position({100, 0, 0});
+    frame.eulerAngles({90, 0, 0});
+    frame.localScale(Vector3(3));
+
+    GizmoUtils::DrawSector(frame, {0, 5, 0}, 45, 90, 10);
+
+    ASSERT_EQ(lines.size(), 3 + 36);
+    EXPECT_EQ(lines.front().from, Vector3(100, 0, 5));
+    EXPECT_EQ(lines.front().to, Vector3(110, 0, 5));
+    EXPECT_EQ(lines.back().to, Vector3(100, 0, 15));
+}
+
+TEST(MeshDrawer, ShapesAccumulateUnderOneMaterial) {
+    const test::TestEngine engine;
+    const Ref<SceneObject> object = SceneObject::create();
+    const Ref<MeshDrawer> drawer = object->addComponent<MeshDrawer>();
+    const Color blue{0, 0, 1, 1};
+
+    drawer->DrawLine({0, 0}, 10.0F, 4, Color::white(), true);
+    drawer->DrawSector(kOrigin, 45, 90, 10, blue, false);
+    const Mesh& mesh = *drawer->meshFilter().sharedMesh;
+    const Material& material = *object->getComponent<MeshRenderer>()->sharedMaterial();
+    ASSERT_EQ(mesh.vertexCount(), 4 + 102);
+    EXPECT_EQ(mesh.vertices()[1].position, Vector3(10, 2, 0));
+    EXPECT_EQ(mesh.vertices().back().position, Vector3(0, 10, 0));
+    EXPECT_EQ(std::vector(mesh.triangles().end() - 3, mesh.triangles().end()),
+              (std::vector{4, 104, 105}));
+    EXPECT_EQ(material.color(), blue);
+
+    drawer->DrawRing(kOrigin, 10, 20, Color::white(), true);
+    ASSERT_EQ(mesh.vertexCount(), 303);
+    EXPECT_EQ(mesh.triangles().size(), 1200);
+    EXPECT_EQ(mesh.vertices()[0].color.a, 0);
+    EXPECT_EQ(mesh.vertices()[1].position, Vector3(15, 0, 0));
+    EXPECT_TRUE(material.shader().isAdditive);
+}
+
+} // namespace
+} // namespace zel
