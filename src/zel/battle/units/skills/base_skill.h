@@ -1,15 +1,20 @@
 #pragma once
 
+#include "zel/battle/affects/enemy_list.h"
 #include "zel/battle/collision/targeting/enemy_and_angle.h"
 #include "zel/battle/core/skills/trigger_data.h"
 #include "zel/platform/routines/routine.h"
 
+#include <optional>
 #include <string>
 
 namespace zel {
 
 class AcousticsConfig;
 class BulletConfig;
+
+/// The effects that a skill waits for. Later hops of a chain add to the list while it waits.
+using SharedAffectList = std::shared_ptr<std::vector<Life<BaseAffect>>>;
 
 /// One skill of one unit: its cooldown, its casts, its triggered uses, and the emitters that turn
 /// either into effects on the field. Times are battle seconds and angles degrees on the ground.
@@ -20,10 +25,6 @@ class BulletConfig;
 /// Make skills with `std::make_shared`: their routines and trigger records keep them alive.
 class BaseSkill : public std::enable_shared_from_this<BaseSkill> {
 public:
-    /// Lists that routines and effects share, and add to as they run.
-    using AffectList = std::shared_ptr<std::vector<Life<BaseAffect>>>;
-    using EnemyList = TriggerData::Enemies;
-
     explicit BaseSkill(Life<Attributer> owner) : attributer(owner) {}
     BaseSkill(const BaseSkill&) = delete;
     BaseSkill& operator=(const BaseSkill&) = delete;
@@ -66,7 +67,7 @@ public:
     /// Swings the owner's aim round, in 0.05 s at most.
     Routine turnToAttackTarget(Life<EnemyNode> enemy);
     /// Takes effects out of the list as they end, until it is empty.
-    Routine waitAllAffectDone(AffectList affects);
+    Routine waitAllAffectDone(SharedAffectList affects);
     static void shootCommonBullet(Life<Attributer> owner, std::shared_ptr<BulletConfig> config);
 
     // Emitters for `runSkillAffect`. Those that aim take the target from `enemyAndAngle`, and emit
@@ -89,16 +90,16 @@ public:
 
     // The hops of chain lightning. Each makes at most one arc, which asks for the next hop when it
     // arrives. `attacked` holds the enemies of this chain, `excluded` those of the whole wave.
-    Routine affectElectricTrack(Life<Attributer> start, AffectList affects, EnemyList attacked,
-                                EnemyList excluded);
-    void affectElectricTrack(Life<EnemyNode> start, AffectList affects, EnemyList attacked,
-                             EnemyList excluded);
-    void affectElectricTrack(Vector3 start, AffectList affects, EnemyList attacked,
-                             EnemyList excluded);
-    void affectElectricTrack(Life<BaseAffect> start, AffectList affects, EnemyList attacked,
-                             EnemyList excluded);
+    Routine affectElectricTrack(Life<Attributer> start, SharedAffectList affects,
+                                SharedEnemyList attacked, SharedEnemyList excluded);
+    void affectElectricTrack(Life<EnemyNode> start, SharedAffectList affects,
+                             SharedEnemyList attacked, SharedEnemyList excluded);
+    void affectElectricTrack(Vector3 start, SharedAffectList affects, SharedEnemyList attacked,
+                             SharedEnemyList excluded);
+    void affectElectricTrack(Life<BaseAffect> start, SharedAffectList affects,
+                             SharedEnemyList attacked, SharedEnemyList excluded);
     /// Beams from enemy to enemy on the beat of the waves, all found around the first.
-    Routine electricLine(Life<EnemyNode> start, EnemyList excluded, AffectList affects);
+    Routine electricLine(Life<EnemyNode> start, SharedEnemyList excluded, SharedAffectList affects);
 
     // Emitters for `triggerSkillAffect`: areas and fields.
     Routine triggerCircleSkill(TriggerData trigger);
@@ -178,13 +179,17 @@ protected:
     [[nodiscard]] UseId emittingUse() const { return m_emittingUse; }
 
 private:
+    [[nodiscard]] bool isOwnerActive() const;
+    [[nodiscard]] bool isOwnedByEnemy() const;
+    [[nodiscard]] float fullCooldown() const;
     void countDown();
     void fire();
     void startUse(Routine routine, UseId use, bool isCast);
     void searchOnce();
     [[nodiscard]] float playCastClip();
-    void raiseCastEvents(cfg::battle::SkillEventType moment, Vector3 preferredOrigin);
-    void raiseTriggeredEvents(cfg::battle::SkillEventType moment, const TriggerData& trigger);
+    /// Without an origin they happen at the target, or at the owner if there is none.
+    void raiseEvents(cfg::battle::SkillEventType moment, std::optional<Vector3> origin,
+                     Life<IEnemyNode> target);
 
     UseId m_useCount = 0;
     UseId m_latestUse = 0;

@@ -42,8 +42,9 @@ public:
     Life<Attributer> targetAttributer; ///< The wall, or another defender.
 
 private:
-    [[nodiscard]] Routine castRoutine();
-    [[nodiscard]] Routine triggeredRoutine(TriggerData trigger);
+    Routine castRoutine();
+    Routine builtInRoutine();
+    Routine triggeredRoutine(TriggerData trigger);
     void playAttackSound() const;
     Routine whileHoldingNode(Routine routine);
     void releaseHold(UseId use);
