@@ -88,21 +88,12 @@ public:
 
     /// Binds a method: `{this, &Turret::onHit}`. An object that is not `Tracked` must outlive it.
     template <class Object, class Method, class Class>
-    Delegate(Object* object, Method Class::* method) {
-        struct Binding {
-            Class* object;
-            Method Class::* method;
-        };
-        m_callable.store(Binding{const_cast<std::remove_const_t<Object>*>(&deref(object)), method});
+    Delegate(Object* object, Method Class::* method) : m_invoke(&callMethod<Class, Method>) {
+        m_callable.store(Binding<Class, Method>{
+            const_cast<std::remove_const_t<Object>*>(&deref(object)), method});
         if constexpr (std::is_base_of_v<Tracked, Object>) {
             m_callable.target = Watch(object->generationCell());
         }
-        m_invoke = [](const detail::Callable& callable, Args... args) {
-            const std::shared_ptr<void> alive = callable.owned;
-            const auto binding = callable.load<Binding>();
-            return static_cast<Result>(
-                (binding.object->*binding.method)(std::forward<Args>(args)...));
-        };
     }
 
     /// Binds a method of a shared object, and keeps that object alive.
@@ -110,6 +101,10 @@ public:
     Delegate(std::shared_ptr<Object> object, Method Class::* method)
         : Delegate(object.get(), method) {
         m_callable.owned = std::move(object);
+        m_invoke = [](const detail::Callable& callable, Args... args) {
+            const std::shared_ptr<void> alive = callable.owned;
+            return callMethod<Class, Method>(callable, std::forward<Args>(args)...);
+        };
     }
 
     Delegate(const Delegate&) = default;
@@ -142,6 +137,18 @@ public:
     }
 
 private:
+    template <class Class, class Method>
+    struct Binding {
+        Class* object;
+        Method Class::* method;
+    };
+
+    template <class Class, class Method>
+    static Result callMethod(const detail::Callable& callable, Args... args) {
+        const auto [object, method] = callable.load<Binding<Class, Method>>();
+        return static_cast<Result>((object->*method)(std::forward<Args>(args)...));
+    }
+
     /// An inline callable runs as a copy on the stack, so it must have no state to change.
     template <class Function>
     static constexpr bool kFitsInline =

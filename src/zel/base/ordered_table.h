@@ -159,16 +159,16 @@ private:
         std::size_t count = 0;
     };
 
-    static const Key& keyOf(const Entry& entry) {
+    [[nodiscard]] const Key& keyAt(std::size_t position) const {
         if constexpr (std::is_same_v<Key, Entry>) {
-            return entry;
+            return entryAt(position);
         } else {
-            return entry.first;
+            return entryAt(position).first;
         }
     }
 
     [[nodiscard]] bool holds(std::size_t position, LookupKey<Key> key) const {
-        return m_entries[position] && keyOf(*m_entries[position]) == key;
+        return m_entries[position] && keyAt(position) == key;
     }
 
     /// Multiplying by the golden ratio spreads ids and addresses, which hash to themselves.
@@ -182,7 +182,7 @@ private:
     }
 
     void addToIndex(std::size_t position) {
-        std::size_t slot = homeSlot(keyOf(*m_entries[position]));
+        std::size_t slot = homeSlot(keyAt(position));
         // The slot of an erased entry is free to take, so a key that comes and goes leaves no
         // trail.
         while (m_index[slot] != kFreeSlot && m_entries[m_index[slot]]) {
