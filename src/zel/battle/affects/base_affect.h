@@ -64,6 +64,13 @@ public:
     /// Applies the hits in order, raising the events of each and then those of the settlement.
     void triggerAffectEvent(AffectExecuteData executeData);
 
+    /// Plays the tween on the battle clock, until this activation is cleaned up at the latest.
+    /// `onComplete` replaces its own callback.
+    void playTween(const Tween& tween, Action<> onComplete = {});
+
+    /// Lets the enemies that have had all their hits be hit again.
+    void forgetHits() { hitEnemyMap.clear(); }
+
     // Kept from the activation, so they outlast the records.
     [[nodiscard]] int skillId() const { return m_skillId; }
     [[nodiscard]] int affectId() const { return m_affectId; }
@@ -125,8 +132,6 @@ protected:
 
     void listenForEnter(Action<Attributer&> handler);
     void listenForExit(Action<Attributer*> handler);
-    /// Plays the tween on the battle clock. `onComplete` replaces its own callback.
-    void playTween(const Tween& tween, Action<> onComplete = {});
     /// For a tween that stays on the engine's clock.
     void keepTween(const Tween& tween);
 

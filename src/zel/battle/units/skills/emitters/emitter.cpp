@@ -16,9 +16,10 @@ namespace zel {
 
 Routine BaseSkill::waitAllAffectDone(SharedAffectList affects) {
     const auto isOver = [](const Life<BaseAffect>& affect) { return !affect || !affect->isActive; };
-    for (std::erase_if(deref(affects), isOver); !affects->empty();
-         std::erase_if(*affects, isOver)) {
+    std::erase_if(deref(affects), isOver);
+    while (!affects->empty()) {
         co_await nextFrame();
+        std::erase_if(*affects, isOver);
     }
 }
 
@@ -134,6 +135,11 @@ Routine waitWaveGap(const BaseSkill& skill, Life<ITimeScaled> pace) {
     return canEmit(skill) ? BattleTime::waitForSeconds(skill.waveInterval(), pace) : Routine();
 }
 
+Routine endWave(const BaseSkill& skill) {
+    playWaveSound(skill);
+    return waitWaveGap(skill);
+}
+
 Routine waitWhileRunning(Life<BaseAffect> affect) {
     return BattleTime::waitUntil([affect] { return !affect || !affect->isRunning; });
 }
@@ -173,6 +179,15 @@ EnemyAndAngle findTarget(const BaseSkill& skill, Vector3 origin, const EnemyList
     return DefenceUtil::getEnemyAndAngle(
         skill.skillRange(), origin, skill.affectData->selectorTypes(),
         excluded != nullptr ? DefenceUtil::Excluded(*excluded) : DefenceUtil::Excluded());
+}
+
+float fanOffset(const BaseSkill& skill, int shot) {
+    const int steps = shot % 2 == 1 ? (shot + 1) / 2 : -(shot / 2);
+    return toFloat(wrappingMultiply(steps, skill.affectAngle()));
+}
+
+float flightSeconds(Vector3 from, Vector3 to, int speed) {
+    return speed > 0 ? math::distance(from, to) / toFloat(speed) : 0.0F;
 }
 
 float placeInRow(int index, int count) {

@@ -21,7 +21,9 @@ enum class Layer : std::uint8_t { Affect, Ground, AheadWall, Battlefield, Damage
 
 /// The kind of effect that an emitter takes from the pool, and where it goes.
 struct Source {
-    Ref<BaseAffect> (*take)(std::string_view path, Ref<Transform> parent);
+    using Take = Ref<BaseAffect> (*)(std::string_view path, Ref<Transform> parent);
+
+    Take take;
     Layer layer;
 };
 
@@ -97,6 +99,8 @@ void face(BaseAffect& affect, float heading);
 
 void playWaveSound(const BaseSkill& skill);
 Routine waitWaveGap(const BaseSkill& skill, Life<ITimeScaled> pace = nullptr);
+/// The wave's sound, and then the gap.
+Routine endWave(const BaseSkill& skill);
 /// Until the effect has stopped hitting, or that activation of it is over.
 Routine waitWhileRunning(Life<BaseAffect> affect);
 [[nodiscard]] SharedAffectList newAffectList();
@@ -116,6 +120,10 @@ Routine runWaves(BaseSkill& skill, Source source, std::shared_ptr<BaseAffectConf
 [[nodiscard]] EnemyAndAngle findTarget(const BaseSkill& skill, Vector3 origin,
                                        const EnemyList* excluded);
 
+/// Shots leave the heading in turns: 0, +1, −1, +2, −2 times the skill's angle, and so on.
+[[nodiscard]] float fanOffset(const BaseSkill& skill, int shot);
+/// Without a speed it arrives at once.
+[[nodiscard]] float flightSeconds(Vector3 from, Vector3 to, int speed);
 /// The x of one of `count` places that divide the canvas's width evenly.
 [[nodiscard]] float placeInRow(int index, int count);
 /// The z at which such rows begin.
