@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zel/base/numbers.h"
 #include "zel/battle/affects/base_affect.h"
 #include "zel/battle/collision/targeting/target_selection_config.h"
 #include "zel/battle/core/clock/time_scaled.h"
