@@ -14,7 +14,8 @@ template <std::unsigned_integral Number>
 [[nodiscard]] Number readLittleEndian(ByteView bytes, std::size_t offset = 0) {
     std::uint64_t value = 0;
     for (std::size_t index = sizeof(Number); index-- > 0;) {
-        value = value << 8U | checkedAt(bytes, static_cast<long long>(offset + index));
+        const std::size_t position = offset + index;
+        value = value << 8U | checkedAt(bytes, static_cast<long long>(position));
     }
     return static_cast<Number>(value);
 }

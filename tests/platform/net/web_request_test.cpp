@@ -54,9 +54,13 @@ TEST_F(WebRequestTest, TellsFailuresApart) {
     EXPECT_THAT(missing.error(), HasSubstr("404"));
 
     server.answer("/slow", {.body = "0123456789", .stalls = true});
+    server.answer("/silent", {.stalls = true});
+    const WebRequest silent({.url = server.url("/silent"), .stallSeconds = 1});
     const WebRequest slow = send({.url = server.url("/slow"), .timeoutSeconds = 1});
     EXPECT_EQ(slow.result(), WebResult::ConnectionError);
     EXPECT_THAT(slow.data(), IsEmpty());
+    test::stepNetworkUntil(engine, {&silent, &WebRequest::isDone});
+    EXPECT_EQ(silent.result(), WebResult::ConnectionError);
 
     server.stop();
     EXPECT_EQ(send({.url = server.url("/")}).result(), WebResult::ConnectionError);

@@ -75,6 +75,7 @@ void WebTransfer::setAddress() {
     require(
         curl_easy_setopt(handle(), CURLOPT_REDIR_PROTOCOLS_STR, isSecure ? "https" : "http,https"));
 
+    // To a proxy that the environment names, this address would mean the proxy itself.
     if (contains(url, "://127.0.0.1")) {
         require(curl_easy_setopt(handle(), CURLOPT_NOPROXY, "127.0.0.1"));
     }

@@ -95,19 +95,20 @@ Task<std::shared_ptr<AssetBundle>> BundleContent::openAsync(const BundleInfo* in
         co_return open(*info);
     }
     // Loads that start together would each decrypt the bundle, were they not to share the request.
-    if (!m_decrypting.contains(info->name)) {
-        m_decrypting.set(info->name, m_store->decryption()->LoadAssetBundleAsync(locate(*info)));
+    std::shared_ptr<const DecryptResult> result = m_decrypting.valueOr(info->name).lock();
+    if (!result) {
+        result = std::make_shared<DecryptResult>(
+            m_store->decryption()->LoadAssetBundleAsync(locate(*info)));
+        m_decrypting.set(info->name, result);
     }
-    const DecryptResult result = m_decrypting.at(info->name);
-    if (result.request) {
-        co_await result.request->operation().completion();
+    if (result->request) {
+        co_await result->request->operation().completion();
     }
-    m_decrypting.erase(info->name);
     if (std::shared_ptr<AssetBundle> bundle = findOpen(*info)) {
         co_return bundle;
     }
-    co_return accept(*info, result.request ? result.request->value() : result.bundle,
-                     result.isAuthenticated);
+    co_return accept(*info, result->request ? result->request->value() : result->bundle,
+                     result->isAuthenticated);
 }
 
 DecryptFileInfo BundleContent::locate(const BundleInfo& info) const {

@@ -49,7 +49,7 @@ private:
     std::shared_ptr<const PackageStore> m_store;
     std::shared_ptr<const PackageManifest> m_manifest;
     OrderedMap<std::string, Opened> m_opened;
-    OrderedMap<std::string, DecryptResult> m_decrypting;
+    OrderedMap<std::string, std::weak_ptr<const DecryptResult>> m_decrypting;
 };
 
 } // namespace zel
