@@ -94,7 +94,7 @@ public:
 
     [[nodiscard]] float getTimeScale() const override { return 1.0F; }
 
-    // These throw for a kind that `animationNameMap` lacks.
+    // These throw for a kind that `animationNameMap` lacks, and do nothing without a skeleton.
     virtual void setAnimation(Animation animation, bool isLoop);
     virtual void addAnimation(Animation animation, bool isLoop, float delay);
 
@@ -141,15 +141,18 @@ protected:
     /// Raises the `TimePoint` and `Interval` events, paused or not.
     void update() override;
 
-    /// For a unit that is given no trigger record of its own: raises its unlocked events of the
-    /// moment, if there are any.
-    void raiseEvents(cfg::battle::SkillEventType moment, EnemyNode* enemy = nullptr);
+    /// Reports the unit's unlocked events of that moment to the skill logic, if there are any.
+    void raiseEvents(cfg::battle::SkillEventType moment, Vector3 origin = {},
+                     EnemyNode* enemy = nullptr);
 
     /// A throttle tag of the unit's own, for subclasses.
     std::string m_ablePassTag;
 
 private:
-    void logUnsupported() const;
+    template <class Result = void>
+    Result unsupported() const;
+
+    [[nodiscard]] std::string checkSchedulerKey() const;
     void reportLostHp();
     [[nodiscard]] float getAnimationEventTime(Animation animation,
                                               std::string_view eventName) const;

@@ -73,6 +73,10 @@ public:
     /// 0 is the first muzzle bone and any other index the second; zero without that bone.
     [[nodiscard]] Vector3 getSkillActivePosition(int shootMuzzleIndex) const override;
 
+    // The nearest place at which the body is within the enemies' area, or between two edges.
+    [[nodiscard]] Vector3 confined(Vector3 position) const;
+    [[nodiscard]] float confinedX(float x, float left, float right) const;
+
     /// All zero, and nothing happens, unless the enemy can be hurt now. The attacker may be null.
     TakeDamageData takeDamage(Life<Attributer> attacker, const DamageData& damageData) override;
     TakeHealData takeHeal(Life<Attributer> healer, const HealData& healData) override;
@@ -97,6 +101,8 @@ public:
     virtual void remove();
 
     void runTriggerSkill(Ref<SkillData> skillData, const TriggerData& triggerData) override;
+    /// Makes and activates a skill, and enters it in `enemySkillMap`.
+    std::shared_ptr<EnemySkill> learnSkill(const Ref<SkillData>& skillData);
 
     void addBuff(Ref<BuffData> buffData, Life<Attributer> source) override;
     virtual void createBuff(Ref<BuffData> buffData, Life<Attributer> source);
@@ -114,6 +120,8 @@ public:
     virtual void triggerBuffEffectDeath();
     /// Stuns the enemy and stops its skills.
     virtual void beControl();
+    /// Counts the control buffs out of the record. Their objects run on to their ends.
+    void shakeOffControl();
     virtual void sortBuffList();
     [[nodiscard]] const EnemyBuffList& buffs() const { return m_buffs; }
 
@@ -186,20 +194,58 @@ protected:
     Ref<BattleEffect> m_takeHealEffect;
 
 private:
+    void enterStartState();
+    void announceArrival();
+    void moanOnceInView();
+    void forEachSkill(void (BaseSkill::*operation)());
+    void hide();
+    /// Drops whatever would otherwise reach into the node's next life.
+    void shedActivation();
+    void releaseRecord();
+
+    [[nodiscard]] bool isVulnerable() const;
+    void die(const Life<Attributer>& killer);
+    void takeKnockback(const DamageData& hit);
+    void takeDrag(const DamageData& hit);
+    void knockBack(float force, Vector3 direction);
+    void walkOn();
+
+    [[nodiscard]] bool acceptsBuffs() const;
+    /// Null when the buff has ended during its own activation, and is back in its pool.
+    Ref<AffectBuff> startBuff(const Ref<BuffData>& buffData, const Life<Attributer>& source);
+    void stackAura(const Ref<BuffData>& buffData, const Life<Attributer>& source);
+    void takeBuffOff(const EnemyBuffList::Entry& entry, bool isAuraBuff);
+    void countOut(const EnemyBuffList::Entry& entry);
+
     Ref<EnemyData> m_enemyData;
     int m_currentIndexId = -1;
     int m_refCount = 0;
     bool m_isActive = false;
+    /// True from the killing hit on, which is before its events run and `isDeath` is set.
+    bool m_isKilled = false;
+    bool m_isPlayAppearAudio = false;
+    bool m_isSizeInit = false;
     Rect m_bodyRect;
     std::unique_ptr<EnemyStateMachine> m_stateMachine;
     Event<> m_onUpdate;
     Ref<CollideController> m_collideController;
+    std::string m_poolPath;
+    std::vector<Tween> m_moves;
+
     EnemyBuffList m_buffs;
+    /// The buffs whose activation is under way, innermost last; null where one has ended already.
+    std::vector<Ref<AffectBuff>> m_startingBuffs;
+
     ClipNames m_animationNameMap;
+    Ref<Bone> m_shootMuzzleBone;
+    Ref<Bone> m_shootMuzzleBone2;
     Ref<EnemyInfoNode> m_enemyInfoNode;
     Ref<EliteInfoNode> m_eliteInfoNode;
+    Ref<SceneObject> m_pursuitNode;
     EnemySkeletonUpdatePriority m_priorityPreset = EnemySkeletonUpdatePriority::Normal;
+    float m_basePriority = 1.0F;
     float m_calculatedPriority = 0.0F;
+    float m_lastSimulatedTime = 0.0F;
 };
 
 } // namespace zel
