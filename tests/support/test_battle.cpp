@@ -3,6 +3,7 @@
 #include "zel/battle/core/enemies/enemy_data.h"
 #include "zel/battle/core/enemies/group_data.h"
 #include "zel/services/log/log_util.h"
+#include "zel/services/resources/resource_mgr.h"
 
 #include "support/memory_resources.h"
 
@@ -21,6 +22,7 @@ BattleGround::BattleGround(const Action<Host&>& configure) : engine(configure) {
     LogUtil::isPrint() = true;
     // Effect records ask for their templates, even when a test has added none.
     static_cast<void>(MemoryResources::current());
+    addEnemyAccessories();
 }
 
 TestBattle::TestBattle(const Action<Host&>& configure)
@@ -46,6 +48,25 @@ void TestBattle::addBasicRows() {
 
 Ref<EnemyData> TestBattle::makeEnemy(int monsterId) {
     return EnemyData::Create(looseGroup(), monsterId, 0.0F, 0.0F, 0.0F, 0.0F);
+}
+
+Life<EnemyNode> TestBattle::placeEnemy(Vector2 position, int monsterId) {
+    const Ref<EnemyData> record = makeEnemy(monsterId);
+    record->isPreCreate = true;
+    const Life<EnemyNode> enemy = spawnEnemy(*record, {position.x, 0.0F, position.y});
+    enemy->isAppearInBattleArea = enemy->isBodyInScreen();
+    return enemy;
+}
+
+Life<EnemyNode> TestBattle::spawnEnemy(EnemyData& record, Vector3 position) {
+    if (!ResourceMgr::Instance().hasAsset(record.prefabPath())) {
+        EnemyLook look = enemyLook;
+        if (record.zoneType() == cfg::battle::ZoneType::Sky) {
+            look.layer = CollideLayer::EnemySky;
+        }
+        addEnemyTemplate(record.prefabPath(), look);
+    }
+    return SampleBattle::spawnEnemy(record, position);
 }
 
 GroupData& TestBattle::looseGroup() {

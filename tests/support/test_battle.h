@@ -5,6 +5,7 @@
 #include "sample/battle/sample_battle.h"
 #include "support/test_engine.h"
 #include "support/test_tables.h"
+#include "support/unit_templates.h"
 
 namespace zel::test {
 
@@ -40,8 +41,17 @@ public:
     /// The record of an enemy without rewards or a node, in wave 1 and on any of the twelve lanes.
     [[nodiscard]] Ref<EnemyData> makeEnemy(int monsterId);
 
+    /// An enemy that can be hit at once: it skips its appearance, which draws once from the dice. One
+    /// without skills has a range of 1000, so below z = 400 it stands where it is put, at (x, z).
+    Life<EnemyNode> placeEnemy(Vector2 position, int monsterId = kBasicMonster);
+
+    /// Where the test has added no template for the record, it gets one of `enemyLook`.
+    Life<EnemyNode> spawnEnemy(EnemyData& record, Vector3 position) override;
+
     /// The group of the enemies from `makeEnemy`.
     [[nodiscard]] GroupData& looseGroup();
+
+    EnemyLook enemyLook;
 
 private:
     cfg::battle::MonsterGroup m_looseGroupRow;

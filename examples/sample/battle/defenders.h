@@ -26,6 +26,10 @@ struct DefenderSetup {
     cfg::battle::ElementalType element{};
     cfg::battle::WeaponType weaponType{};
     std::vector<cfg::battle::GroupType> groups{};
+
+    /// Where a hero or a weapon stands, as (x, z); by default on the middle of the wall's front.
+    Vector2 position{0.0F, -600.0F};
+    std::string templatePath{}; ///< Its look. Without one it is an empty object.
 };
 
 /// What the three kinds of defender share. Take one from the pool, fill in its unlocks, `enlist`

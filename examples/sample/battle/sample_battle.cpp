@@ -1,13 +1,17 @@
 #include "sample/battle/sample_battle.h"
 
+#include "zel/battle/collision/grid/grid_collision_system.h"
 #include "zel/battle/core/bridge/battle_aot.h"
 #include "zel/battle/core/clock/battle_time.h"
 #include "zel/battle/core/enemies/enemy_data.h"
 #include "zel/battle/core/enemies/level_data.h"
 #include "zel/battle/core/gains/card_data.h"
 #include "zel/battle/core/gains/gain_data.h"
+#include "zel/battle/units/enemies/enemy_node.h"
+#include "zel/battle/units/enemies/skeleton_simulation_budget_manager.h"
 #include "zel/config/config_manager.h"
 #include "zel/config/tables.h"
+#include "zel/services/resources/ui_util.h"
 
 namespace zel::sample {
 
@@ -32,6 +36,12 @@ void dismiss(const Ref<AttributerData>& unit) {
     }
 }
 
+void dismiss(const Ref<Attributer>& node) {
+    if (node) {
+        node->sceneObject().destroyImmediate();
+    }
+}
+
 /// The core keeps the enemy records and the spawn lanes until the module empties them.
 void clearLevel() {
     for (const Ref<EnemyData>& enemy : std::exchange(ILevelData::allEnemyList(), {})) {
@@ -48,6 +58,10 @@ SampleBattle::SampleBattle(IConfigManager& config) : m_config(&config) {
     BattleAOT::Bridge() = this;
     BattleTime::battleStart();
     field.root()->addComponent<FrameDriver>(Action<>(this, &SampleBattle::advance));
+    CollisionManager::OnBattleStart();
+    field.grid = std::make_shared<GridCollisionSystem>(CollisionManager::LayerToControllers());
+    SkeletonSimulationBudgetManager::CreateInstanceIfNeeded();
+    enemyLogic.onEnemyDue.add([this](EnemyData& record) { spawnEnemy(record, record.appearPosition); });
     setHero({});
     setWall({});
 }
@@ -58,6 +72,7 @@ SampleBattle::~SampleBattle() {
     if (const Ref<SceneObject> root = field.root()) {
         root->destroyImmediate();
     }
+    CollisionManager::OnBattleEnd();
     clearLevel();
     for (const Ref<AttributerData>& defender : defenders()) {
         dismiss(defender);
@@ -65,21 +80,38 @@ SampleBattle::~SampleBattle() {
     state.Clear();
 }
 
+template <class Node>
+Ref<Node> SampleBattle::deploy(AttributerData& record, std::string_view templatePath, Vector2 position) {
+    const Ref<Transform> layer = field.defenderLayer();
+    const Ref<SceneObject> object = templatePath.empty()
+        ? SceneObject::create(std::string(enumName(record.attributerType())), layer)
+        : UiUtil::loadPrefab(templatePath, layer);
+    object->transform().position({position.x, 0.0F, position.y});
+    const Ref<Node> node = object->addComponent<Node>();
+    node->activeAttributer(node.get(), record);
+    return node;
+}
+
 Ref<HeroRecord> SampleBattle::setHero(const DefenderSetup& setup, HeroUnlocks unlocks) {
+    dismiss(m_heroNode);
     dismiss(m_hero);
     m_hero = ReferencePool::acquire<HeroRecord>();
     m_hero->unlocks = std::move(unlocks);
     m_hero->enlist(setup, m_nextDefenderIndexId++);
     state.applyCardGains(*m_hero);
+    m_heroNode = deploy<HeroNode>(*m_hero, setup.templatePath, setup.position);
     return m_hero;
 }
 
 Ref<WallRecord> SampleBattle::setWall(const DefenderSetup& setup, WallUnlocks unlocks) {
+    dismiss(m_wallNode);
     dismiss(m_wall);
     m_wall = ReferencePool::acquire<WallRecord>();
     m_wall->unlocks = std::move(unlocks);
     m_wall->enlist(setup, m_nextDefenderIndexId++);
     state.applyCardGains(*m_wall);
+    m_wallNode = deploy<WallNode>(*m_wall, setup.templatePath, Field::kWall.center());
+    field.wallUnit = m_wallNode;
     return m_wall;
 }
 
@@ -88,7 +120,21 @@ Ref<WeaponRecord> SampleBattle::addWeapon(const DefenderSetup& setup, WeaponUnlo
     weapon->unlocks = std::move(unlocks);
     weapon->enlist(setup, m_nextDefenderIndexId++);
     state.applyCardGains(*weapon);
+    m_weaponNodes.push_back(deploy<WeaponNode>(*weapon, setup.templatePath, setup.position));
     return weapon;
+}
+
+Life<EnemyNode> SampleBattle::spawnEnemy(EnemyData& record, Vector3 position) {
+    const Ref<EnemyNode> node =
+        UiUtil::outPoolAndSetParent<EnemyNode>(record.prefabPath(), field.enemyLayer());
+    node->transform().position(position);
+    record.position(position);
+    node->activeEnemy(record);
+    const Life<EnemyNode> enemy(node);
+    if (enemy) {
+        field.addEnemy(enemy, enemy, record);
+    }
+    return enemy;
 }
 
 Ref<CardData> SampleBattle::pickCard(int cardId) {
@@ -120,6 +166,7 @@ void SampleBattle::setPaused(bool isPaused) {
 
 void SampleBattle::advance() {
     BattleTime::updateTime();
+    field.getGridCollisionSystem().Update(field.getEnemyLimitRect());
     onFrame();
 }
 

@@ -4,6 +4,7 @@
 
 #include "sample/battle/battle_state.h"
 #include "sample/battle/debug_switches.h"
+#include "sample/battle/defender_nodes.h"
 #include "sample/battle/defenders.h"
 #include "sample/battle/enemy_logic.h"
 #include "sample/battle/field.h"
@@ -25,10 +26,15 @@ public:
     explicit SampleBattle(IConfigManager& config);
     ~SampleBattle() override;
 
-    // Each newcomer gets the gains of the cards picked so far. A hero or a wall replaces the last.
+    // Each newcomer gets a node, and the gains of the cards picked so far. A hero or a wall replaces
+    // the last.
     Ref<HeroRecord> setHero(const DefenderSetup& setup, HeroUnlocks unlocks = {});
     Ref<WallRecord> setWall(const DefenderSetup& setup, WallUnlocks unlocks = {});
     Ref<WeaponRecord> addWeapon(const DefenderSetup& setup, WeaponUnlocks unlocks = {});
+
+    /// Takes a node of the record's template from the pool, and lets the enemy loose at that world
+    /// position. Enemies that other enemies call are spawned without being asked for.
+    virtual Life<EnemyNode> spawnEnemy(EnemyData& record, Vector3 position);
 
     /// The player takes a card, or takes it once more. Its gain reaches the defenders at once and
     /// enemies as they turn active. Throws `NullReferenceError` for an unknown card.
@@ -40,6 +46,11 @@ public:
     [[nodiscard]] const Ref<HeroRecord>& hero() const { return m_hero; }
     [[nodiscard]] const Ref<WallRecord>& wall() const { return m_wall; }
     [[nodiscard]] const std::vector<Ref<WeaponRecord>>& weapons() const { return m_weapons; }
+
+    [[nodiscard]] const Ref<HeroNode>& heroNode() const { return m_heroNode; }
+    [[nodiscard]] const Ref<WallNode>& wallNode() const { return m_wallNode; }
+    /// In the order of `weapons`.
+    [[nodiscard]] const std::vector<Ref<WeaponNode>>& weaponNodes() const { return m_weaponNodes; }
 
     IConfigManager* GetConfigManager() override { return m_config; }
     ILanguageMgr* GetLanguageMgr() override { return &player; }
@@ -74,6 +85,9 @@ public:
     Event<> onFrame;
 
 private:
+    template <class Node>
+    Ref<Node> deploy(AttributerData& record, std::string_view templatePath, Vector2 position);
+
     void advance();
     [[nodiscard]] Ref<CardData> addCard(int cardId);
     [[nodiscard]] std::vector<Ref<AttributerData>> defenders() const;
@@ -82,6 +96,9 @@ private:
     Ref<HeroRecord> m_hero;
     Ref<WallRecord> m_wall;
     std::vector<Ref<WeaponRecord>> m_weapons;
+    Ref<HeroNode> m_heroNode;
+    Ref<WallNode> m_wallNode;
+    std::vector<Ref<WeaponNode>> m_weaponNodes;
 
     /// Enemies count from 1, and no two units may share an index id.
     int m_nextDefenderIndexId = 1'000'000'001;

@@ -14,6 +14,7 @@ void registerAnimationTypes(TypeRegistry& types);
 void registerUiTypes(TypeRegistry& types);
 void registerWidgetTypes(TypeRegistry& types);
 void registerCollisionTypes(TypeRegistry& types);
+void registerUnitTypes(TypeRegistry& types);
 
 void registerCoreTypes(TypeRegistry& types) {
     registerTemplateTypes(types);
@@ -27,6 +28,7 @@ void registerCoreTypes(TypeRegistry& types) {
     registerUiTypes(types);
     registerWidgetTypes(types);
     registerCollisionTypes(types);
+    registerUnitTypes(types);
 }
 
 } // namespace zel

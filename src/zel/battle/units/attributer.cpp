@@ -1,7 +1,7 @@
 #include "zel/battle/units/attributer.h"
 
 #include "zel/base/numbers.h"
-#include "zel/battle/collision/defence_util.h"
+#include "zel/battle/affects/defence_util.h"
 #include "zel/battle/core/attributers/attributer_data.h"
 #include "zel/battle/core/attributes/attributes_data.h"
 #include "zel/battle/core/bridge/battle_aot.h"
@@ -80,7 +80,7 @@ void Attributer::raiseEvents(SkillEventType moment, Vector3 origin, EnemyNode* e
     if (m_attributerData && m_attributerData->hasTriggerEvent(moment, events)) {
         BattleAOT::DefenceSkillLogic().checkAttributerTrigger(
             *this, moment, *events,
-            DefenceUtil::getTriggerData(Life<Attributer>(this), origin, Life<EnemyNode>(enemy)));
+            DefenceUtil::getTriggerData(*this, origin, enemy));
     }
 }
 

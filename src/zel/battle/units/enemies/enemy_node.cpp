@@ -1,8 +1,8 @@
 #include "zel/battle/units/enemies/enemy_node.h"
 
 #include "zel/battle/affects/effects/core_effect_utils.h"
-#include "zel/battle/collision/collide_controller.h"
-#include "zel/battle/collision/defence_util.h"
+#include "zel/battle/collision/controllers/collide_controller.h"
+#include "zel/battle/affects/defence_util.h"
 #include "zel/battle/core/bridge/battle_aot.h"
 #include "zel/battle/core/bridge/defence_data.h"
 #include "zel/battle/core/bridge/defence_layer.h"
@@ -18,7 +18,7 @@
 #include "zel/battle/units/skills/enemy_skill.h"
 #include "zel/config/aot_battle_config_util.h"
 #include "zel/platform/templates/saved_fields.h"
-#include "zel/presentation/effects/scene_object_shake.h"
+#include "zel/presentation/visuals/scene_object_shake.h"
 #include "zel/services/audio/audio_mgr.h"
 #include "zel/services/log/log_util.h"
 #include "zel/services/resources/ui_util.h"
@@ -162,7 +162,8 @@ std::shared_ptr<EnemySkill> EnemyNode::learnSkill(const Ref<SkillData>& skillDat
 void EnemyNode::forEachSkill(void (BaseSkill::*operation)()) {
     // A skill that gives its hold back may release the node, and the pool hand it out again.
     const Life<EnemyNode> life(this);
-    for (const auto [skillId, skill] : enemySkillMap) {
+    for (const auto& entry : enemySkillMap) {
+        const std::shared_ptr<BaseSkill> skill = entry.second;
         (deref(skill.get()).*operation)();
         if (!life) {
             return;
@@ -229,6 +230,7 @@ void EnemyNode::DoRemove() {
     ILevelData::removeEnemy(m_enemyData);
     BattleAOT::DefenceLayer().removeEnemy(*this);
     forEachSkill(&BaseSkill::deactiveSkill);
+    enemySkillMap.clear();
     UiUtil::enterPool(m_poolPath, self(), true);
     releaseRecord();
     m_currentIndexId = -1;

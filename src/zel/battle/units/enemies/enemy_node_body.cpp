@@ -1,4 +1,4 @@
-#include "zel/battle/collision/collide_controller.h"
+#include "zel/battle/collision/controllers/collide_controller.h"
 #include "zel/battle/core/attributes/attributes_data.h"
 #include "zel/battle/core/bridge/battle_aot.h"
 #include "zel/battle/core/bridge/defence_layer.h"
@@ -30,8 +30,8 @@ void EnemyNode::initSize() {
 
     Vector2 min{};
     Vector2 max{};
-    for (auto& shape : m_collideController->collideDatas) {
-        if (shape.collideType == CollideType::Rectangle) {
+    for (CollideConfig& shape : m_collideController->collideConfigs) {
+        if (shape.type == CollideType::Rectangle) {
             shape.offset *= scale;
             shape.size *= scale;
             const Vector2 low = shape.offset - shape.size / 2.0F;

@@ -1,4 +1,6 @@
+#include "zel/base/format.h"
 #include "zel/battle/affects/buffs/affect_buff.h"
+#include "zel/battle/affects/buffs/debuff_time.h"
 #include "zel/battle/affects/effects/battle_effect.h"
 #include "zel/battle/core/attributes/attributes_data.h"
 #include "zel/battle/core/attributes/buff_attr_data.h"
@@ -25,7 +27,7 @@ EngineLocal<std::string> BuffNameBuilder;
 void nameAfterIds(AffectBuff& buff, int buffId) {
     std::string& name = *BuffNameBuilder;
     name.clear();
-    appendFormatted(name, "Buff_{0}_{1}", buffId, buff.indexId());
+    appendFormatted(name, "Buff_{0}_{1}", buffId, buff.indexId);
     buff.sceneObject().name(name);
 }
 
@@ -58,7 +60,7 @@ bool isFullyResisted(const EnemyData& enemy, const BuffData& buff, const Life<At
         return false;
     }
     const AttributerData* const caster = source ? source->attributerData().get() : nullptr;
-    return debuffDuration(duration, buff.statusType(), caster, enemy) <= 0.0F;
+    return caster != nullptr && debuffTime(duration, buff.statusType(), *caster->attributes(), *enemy.attributes()) <= 0.0F;
 }
 
 } // namespace
@@ -98,7 +100,7 @@ void EnemyNode::createBuff(Ref<BuffData> buffData, Life<Attributer> source) {
         return;
     }
     // Its first tick or its start event may have been the end of the enemy, or of the caster.
-    if (!life || !acceptsBuffs() || !buffData) {
+    if (!life || !acceptsBuffs() || !buffData || !buff->isActive) {
         dismiss(buff);
         return;
     }
@@ -108,7 +110,7 @@ void EnemyNode::createBuff(Ref<BuffData> buffData, Life<Attributer> source) {
                  .record = buffData,
                  .isStacking = buffData->isStackingBuff(),
                  .isControl = buffData->isControlBuff()});
-    m_enemyData->addBuff(*buffData, buff->indexId());
+    m_enemyData->addBuff(*buffData, buff->indexId);
     sortBuffList();
 }
 
@@ -197,7 +199,7 @@ void EnemyNode::stackAura(const Ref<BuffData>& buffData, const Life<Attributer>&
         m_buffs.addGuestRecord(buffId, buffData);
     }
     buff->stackingBuff();
-    m_enemyData->applyBuffGain(*buffData, buff->indexId());
+    m_enemyData->applyBuffGain(*buffData, buff->indexId);
 }
 
 void EnemyNode::removeAuraBuff(std::int64_t affectIndexId, Ref<BuffData> buffData) {

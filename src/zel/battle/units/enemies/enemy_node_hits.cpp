@@ -11,7 +11,7 @@
 #include "zel/battle/units/enemies/enemy_node.h"
 #include "zel/battle/units/enemies/models/base_enemy_model.h"
 #include "zel/battle/units/enemies/states/enemy_state_machine.h"
-#include "zel/presentation/effects/scene_object_shake.h"
+#include "zel/presentation/visuals/scene_object_shake.h"
 #include "zel/services/scene/game_util.h"
 
 namespace zel {

@@ -8,7 +8,7 @@
 #include "zel/battle/units/enemies/enemy_node.h"
 #include "zel/platform/templates/saved_fields.h"
 #include "zel/platform/text/world_label.h"
-#include "zel/presentation/effects/sprite_fill_amount.h"
+#include "zel/presentation/visuals/sprite_fill_amount.h"
 
 namespace zel {
 

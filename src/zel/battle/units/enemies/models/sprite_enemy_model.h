@@ -33,15 +33,17 @@ public:
 
 protected:
     void awake() override;
-    void onEnable() override;
 
 private:
     /// Fades the flash, on engine time.
     void update() override;
     void findController();
+    /// Drops the queued clips and the flash of the last life.
+    void startAfresh();
     void showFlash(float progress);
 
     Ref<ActorSpriteAnimationController> m_animController;
+    Life<zel::EnemyNode> m_shownLife;
     HitFlash m_flash;
     bool m_isHitBlending = false;
     float m_hitTimer = 0.0F;
