@@ -41,8 +41,9 @@ public:
     /// The record of an enemy without rewards or a node, in wave 1 and on any of the twelve lanes.
     [[nodiscard]] Ref<EnemyData> makeEnemy(int monsterId);
 
-    /// An enemy that can be hit at once: it skips its appearance, which draws once from the dice. One
-    /// without skills has a range of 1000, so below z = 400 it stands where it is put, at (x, z).
+    /// An enemy that can be hit at once: it skips its appearance, which draws once from the dice.
+    /// One without skills has a range of 1000, so below z = 400 it stands where it is put, at (x,
+    /// z).
     Life<EnemyNode> placeEnemy(Vector2 position, int monsterId = kBasicMonster);
 
     /// Where the test has added no template for the record, it gets one of `enemyLook`.

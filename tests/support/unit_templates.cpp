@@ -39,10 +39,13 @@ std::string addSkeleton(const std::string& path, const Clips& clips) {
             {{"bone": "leg", "rotation": [{{"time": 0}}, {{"time": {2}, "value": 40}}]}}]}})",
                         animations.empty() ? "" : ",", name, seconds);
     }
-    addAsset(path, R"({"defaultMix": 0.1, "bones": [{"name": "root"}, {"name": "leg", "parent": "root"},
+    addAsset(path,
+             R"({"defaultMix": 0.1, "bones": [{"name": "root"}, {"name": "leg", "parent": "root"},
         {"name": "DM_ACTOR_WEAPON_Muzzle", "parent": "root", "position": [10, 20]}],
-        "animations": [)" + animations + "]}");
-    return R"({"type": "MeshRenderer"}, {"type": "SkeletonAnimation", "skeletonData": ")" + path + "\"}";
+        "animations": [)" +
+                 animations + "]}");
+    return R"({"type": "MeshRenderer"}, {"type": "SkeletonAnimation", "skeletonData": ")" + path +
+           "\"}";
 }
 
 /// The same for sprite frames.
@@ -57,7 +60,8 @@ std::string addSpriteSet(const std::string& path, const Clips& clips) {
     }
     addAsset(path, set);
     return R"({"type": "SpriteRenderer"}, {"type": "InstancedSpriteRenderer"},
-        {"type": "ActorSpriteAnimationController", "animationSet": ")" + path + "\"}";
+        {"type": "ActorSpriteAnimationController", "animationSet": ")" +
+           path + "\"}";
 }
 
 constexpr std::string_view kEnemy = R"({{"components": [
@@ -123,7 +127,9 @@ void addEnemyAccessories() {
         }
     };
     constexpr std::string_view kEffect = R"({"components": [{"type": "BattleEffect"}]})";
-    addUnlessPresent(Prefab::AffectBuff, R"({"components": [{"type": "AffectBuff"}], "children": [{"name": "model"}]})");
+    addUnlessPresent(
+        Prefab::AffectBuff,
+        R"({"components": [{"type": "AffectBuff"}], "children": [{"name": "model"}]})");
     addUnlessPresent(Prefab::EnemyAppear, kEffect);
     addUnlessPresent(Prefab::Appeared, kEffect);
     addUnlessPresent(Prefab::PursuitNode, "{}");

@@ -61,7 +61,8 @@ SampleBattle::SampleBattle(IConfigManager& config) : m_config(&config) {
     CollisionManager::OnBattleStart();
     field.grid = std::make_shared<GridCollisionSystem>(CollisionManager::LayerToControllers());
     SkeletonSimulationBudgetManager::CreateInstanceIfNeeded();
-    enemyLogic.onEnemyDue.add([this](EnemyData& record) { spawnEnemy(record, record.appearPosition); });
+    enemyLogic.onEnemyDue.add(
+        [this](EnemyData& record) { spawnEnemy(record, record.appearPosition); });
     setHero({});
     setWall({});
 }
@@ -81,11 +82,13 @@ SampleBattle::~SampleBattle() {
 }
 
 template <class Node>
-Ref<Node> SampleBattle::deploy(AttributerData& record, std::string_view templatePath, Vector2 position) {
+Ref<Node> SampleBattle::deploy(AttributerData& record, std::string_view templatePath,
+                               Vector2 position) {
     const Ref<Transform> layer = field.defenderLayer();
-    const Ref<SceneObject> object = templatePath.empty()
-        ? SceneObject::create(std::string(enumName(record.attributerType())), layer)
-        : UiUtil::loadPrefab(templatePath, layer);
+    const Ref<SceneObject> object =
+        templatePath.empty()
+            ? SceneObject::create(std::string(enumName(record.attributerType())), layer)
+            : UiUtil::loadPrefab(templatePath, layer);
     object->transform().position({position.x, 0.0F, position.y});
     const Ref<Node> node = object->addComponent<Node>();
     node->activeAttributer(node.get(), record);

@@ -26,8 +26,8 @@ public:
     explicit SampleBattle(IConfigManager& config);
     ~SampleBattle() override;
 
-    // Each newcomer gets a node, and the gains of the cards picked so far. A hero or a wall replaces
-    // the last.
+    // Each newcomer gets a node, and the gains of the cards picked so far. A hero or a wall
+    // replaces the last.
     Ref<HeroRecord> setHero(const DefenderSetup& setup, HeroUnlocks unlocks = {});
     Ref<WallRecord> setWall(const DefenderSetup& setup, WallUnlocks unlocks = {});
     Ref<WeaponRecord> addWeapon(const DefenderSetup& setup, WeaponUnlocks unlocks = {});

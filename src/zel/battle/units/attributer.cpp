@@ -56,9 +56,9 @@ cfg::battle::AttributerType Attributer::attributerType() const {
 void Attributer::updateAttributesInfo() {
     if (BattleSettings::IsDebug() && m_attributerData) {
         const AttributesData& attributes = *m_attributerData->attributes();
-        m_attributesInfo =
-            formatText("AttributerId:{0}\nIndexId:{1}\nAttributes:\n{2}\nAttributesGain:\n{3}",
-                       attributerId(), indexId(), attributes.ToString(), attributes.GetGainString());
+        m_attributesInfo = formatText(
+            "AttributerId:{0}\nIndexId:{1}\nAttributes:\n{2}\nAttributesGain:\n{3}", attributerId(),
+            indexId(), attributes.ToString(), attributes.GetGainString());
     }
 }
 
@@ -66,7 +66,8 @@ void Attributer::update() {
     if (!isActive()) {
         return;
     }
-    if (m_hasTimePointEvent && GameUtil::isAblePass(m_ablePassTimePointTag, kTimedEventGapSeconds)) {
+    if (m_hasTimePointEvent &&
+        GameUtil::isAblePass(m_ablePassTimePointTag, kTimedEventGapSeconds)) {
         raiseEvents(SkillEventType::TimePoint);
     }
     if (m_hasTimeIntervalEvent &&
@@ -79,8 +80,7 @@ void Attributer::raiseEvents(SkillEventType moment, Vector3 origin, EnemyNode* e
     SharedEventList events;
     if (m_attributerData && m_attributerData->hasTriggerEvent(moment, events)) {
         BattleAOT::DefenceSkillLogic().checkAttributerTrigger(
-            *this, moment, *events,
-            DefenceUtil::getTriggerData(*this, origin, enemy));
+            *this, moment, *events, DefenceUtil::getTriggerData(*this, origin, enemy));
     }
 }
 

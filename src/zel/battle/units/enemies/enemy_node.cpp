@@ -1,8 +1,8 @@
 #include "zel/battle/units/enemies/enemy_node.h"
 
+#include "zel/battle/affects/defence_util.h"
 #include "zel/battle/affects/effects/core_effect_utils.h"
 #include "zel/battle/collision/controllers/collide_controller.h"
-#include "zel/battle/affects/defence_util.h"
 #include "zel/battle/core/bridge/battle_aot.h"
 #include "zel/battle/core/bridge/defence_data.h"
 #include "zel/battle/core/bridge/defence_layer.h"

@@ -55,12 +55,14 @@ bool isImmune(const EnemyData& enemy, const BuffData& buff) {
 
 /// True for a timed debuff of which the enemy's resistances leave nothing.
 bool isFullyResisted(const EnemyData& enemy, const BuffData& buff, const Life<Attributer>& source) {
-    const float duration = buff.attributes()->getAttrFloatValue(cfg::battle::AttrBuffType::Duration);
+    const float duration =
+        buff.attributes()->getAttrFloatValue(cfg::battle::AttrBuffType::Duration);
     if (!buff.isDebuff() || duration <= 0.0F) {
         return false;
     }
     const AttributerData* const caster = source ? source->attributerData().get() : nullptr;
-    return caster != nullptr && debuffTime(duration, buff.statusType(), *caster->attributes(), *enemy.attributes()) <= 0.0F;
+    return caster != nullptr && debuffTime(duration, buff.statusType(), *caster->attributes(),
+                                           *enemy.attributes()) <= 0.0F;
 }
 
 } // namespace
@@ -114,7 +116,8 @@ void EnemyNode::createBuff(Ref<BuffData> buffData, Life<Attributer> source) {
     sortBuffList();
 }
 
-Ref<AffectBuff> EnemyNode::startBuff(const Ref<BuffData>& buffData, const Life<Attributer>& source) {
+Ref<AffectBuff> EnemyNode::startBuff(const Ref<BuffData>& buffData,
+                                     const Life<Attributer>& source) {
     const Ref<AffectBuff> buff =
         UiUtil::outPoolAndSetParent<AffectBuff>(BattleConstants::Prefab::AffectBuff, buffList);
     const auto finishStarting = [this] {
@@ -159,7 +162,9 @@ void EnemyNode::countOut(const EnemyBuffList::Entry& entry) {
 
 void EnemyNode::removeBuff(Ref<BuffData> buffData, bool isAuraBuff) {
     if (buffData) {
-        m_buffs.forEachOf(buffData->buffId(), [&](const EnemyBuffList::Entry& entry) { takeBuffOff(entry, isAuraBuff); });
+        m_buffs.forEachOf(buffData->buffId(), [&](const EnemyBuffList::Entry& entry) {
+            takeBuffOff(entry, isAuraBuff);
+        });
     }
 }
 

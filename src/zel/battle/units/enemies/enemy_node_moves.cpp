@@ -73,10 +73,11 @@ void EnemyNode::knockBack(float force, Vector3 direction) {
     isKnockbacking = true;
     Vector3 target = confined(transform().position() + direction * force);
     target.y = 0.0F;
-    keepMove(Tween::move(transform(), target, kKnockbackSeconds).ease(Ease::OutQuad).onComplete([this] {
-        walkOn();
-        isKnockbacking = false;
-    }));
+    keepMove(
+        Tween::move(transform(), target, kKnockbackSeconds).ease(Ease::OutQuad).onComplete([this] {
+            walkOn();
+            isKnockbacking = false;
+        }));
 }
 
 void EnemyNode::hitDrag(int gravityForce, float duration) {
@@ -86,10 +87,11 @@ void EnemyNode::hitDrag(int gravityForce, float duration) {
     isDragging = true;
     const int speed = wrappingSubtract(gravityForce, attributes()->getMoveSpeed());
     const float targetZ = transform().position().z + toFloat(speed) * duration;
-    keepMove(Tween::move(transform(), Axis::Z, targetZ, duration).ease(Ease::OutQuad).onComplete([this] {
-        walkOn();
-        isDragging = false;
-    }));
+    keepMove(
+        Tween::move(transform(), Axis::Z, targetZ, duration).ease(Ease::OutQuad).onComplete([this] {
+            walkOn();
+            isDragging = false;
+        }));
 }
 
 void EnemyNode::walkOn() {

@@ -105,7 +105,8 @@ void EnemyNode::initInfoNode() {
         showBar(m_enemyInfoNode, BattleConstants::Prefab::EnemyInfoNode, transform(), *this);
     }
     if (m_enemyData->isElite()) {
-        showBar(m_eliteInfoNode, BattleConstants::Prefab::EliteInfoNode, eliteHealthPointNode, *this);
+        showBar(m_eliteInfoNode, BattleConstants::Prefab::EliteInfoNode, eliteHealthPointNode,
+                *this);
     }
 }
 

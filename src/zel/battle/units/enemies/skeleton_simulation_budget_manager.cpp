@@ -87,7 +87,8 @@ void SkeletonSimulationBudgetManager::listEnemies() {
 }
 
 bool SkeletonSimulationBudgetManager::isBudgetSpent() const {
-    return !hardGuaranteeMinQuota && m_stopwatch.elapsedMilliseconds() >= toDouble(maxFrameBudgetMS);
+    return !hardGuaranteeMinQuota &&
+           m_stopwatch.elapsedMilliseconds() >= toDouble(maxFrameBudgetMS);
 }
 
 void SkeletonSimulationBudgetManager::catchUpByPriority() {
@@ -109,7 +110,8 @@ void SkeletonSimulationBudgetManager::fillQuotaWithSlices() {
         return;
     }
     const float remainingMS = maxFrameBudgetMS - toFloat(m_stopwatch.elapsedMilliseconds());
-    const float slice = std::max(minSliceSeconds, remainingMS / toFloat(quota - caughtUp) / 1000.0F);
+    const float slice =
+        std::max(minSliceSeconds, remainingMS / toFloat(quota - caughtUp) / 1000.0F);
     m_roundRobinCursor %= count;
     do {
         // Those that have caught up are at the head of the list.

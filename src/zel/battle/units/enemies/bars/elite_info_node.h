@@ -13,7 +13,8 @@ class SpriteMask;
 class SpriteRenderer;
 class WorldLabel;
 
-/// An elite's health bar: a stack of coloured layers that empty one after another, with their count.
+/// An elite's health bar: a stack of coloured layers that empty one after another, with their
+/// count.
 ///
 /// Its template has the descendants "hpNode", "lblHp", "imageHp1" (the layer below), "imageHp2"
 /// (the current layer) and "imageHpMask", whose child the current layer is.

@@ -61,7 +61,8 @@ void EnemyInfoNode::flashHealth() {
     hpNode->setActive(true);
     BattleTime::unschedule(m_hideScheduleKey);
     m_hideScheduleKey =
-        BattleTime::scheduleOnce({this, &EnemyInfoNode::hideHealth}, kHealthShownSeconds).value_or("");
+        BattleTime::scheduleOnce({this, &EnemyInfoNode::hideHealth}, kHealthShownSeconds)
+            .value_or("");
 }
 
 void EnemyInfoNode::hideHealth() {

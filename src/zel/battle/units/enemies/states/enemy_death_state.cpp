@@ -4,8 +4,8 @@
 #include "zel/battle/core/bridge/defence_layer.h"
 #include "zel/battle/core/bridge/defence_logic.h"
 #include "zel/battle/core/enemies/enemy_data.h"
-#include "zel/services/log/log_util.h"
 #include "zel/battle/units/enemies/enemy_node.h"
+#include "zel/services/log/log_util.h"
 
 namespace zel {
 

@@ -3,9 +3,9 @@
 #include "zel/battle/core/clock/battle_time.h"
 #include "zel/battle/core/enemies/enemy_data.h"
 #include "zel/battle/core/skills/skill_data.h"
-#include "zel/battle/units/skills/enemy_skill.h"
 #include "zel/battle/units/enemies/enemy_node.h"
 #include "zel/battle/units/enemies/states/enemy_state_machine.h"
+#include "zel/battle/units/skills/enemy_skill.h"
 
 namespace zel {
 
@@ -36,7 +36,8 @@ void EnemySkillState::learnSkills() {
 
 void EnemySkillState::Enter(const StateChangeData* stateData) {
     EnemyBaseState::Enter(stateData);
-    m_targetAttributer = deref(dynamic_cast<const SkillStateChangeData*>(stateData)).targetAttributer;
+    m_targetAttributer =
+        deref(dynamic_cast<const SkillStateChangeData*>(stateData)).targetAttributer;
     for (const auto& skill : m_enemyAutoSkillList) {
         skill->setTargetAttributer(m_targetAttributer);
     }

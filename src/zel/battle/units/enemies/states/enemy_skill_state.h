@@ -7,7 +7,8 @@
 
 namespace zel {
 
-/// Stands within range of a target and uses the enemy's skills on it. Their cooldowns run only here.
+/// Stands within range of a target and uses the enemy's skills on it. Their cooldowns run only
+/// here.
 class EnemySkillState : public EnemyBaseState {
 public:
     explicit EnemySkillState(EnemyStateMachine& stateMachine);

@@ -1,13 +1,13 @@
 #include "zel/battle/units/enemies/states/enemy_state_machine.h"
 
 #include "zel/battle/core/clock/battle_time.h"
+#include "zel/battle/units/enemies/enemy_node.h"
 #include "zel/battle/units/enemies/states/enemy_ctrled_state.h"
 #include "zel/battle/units/enemies/states/enemy_death_state.h"
 #include "zel/battle/units/enemies/states/enemy_entrance_states.h"
 #include "zel/battle/units/enemies/states/enemy_idle_state.h"
 #include "zel/battle/units/enemies/states/enemy_skill_state.h"
 #include "zel/battle/units/enemies/states/enemy_walk_state.h"
-#include "zel/battle/units/enemies/enemy_node.h"
 
 namespace zel {
 

@@ -6,9 +6,9 @@
 #include "zel/battle/core/bridge/defence_layer.h"
 #include "zel/battle/core/clock/battle_time.h"
 #include "zel/battle/core/enemies/enemy_data.h"
-#include "zel/services/audio/audio_mgr.h"
 #include "zel/battle/units/enemies/enemy_node.h"
 #include "zel/battle/units/enemies/states/enemy_state_machine.h"
+#include "zel/services/audio/audio_mgr.h"
 
 namespace zel {
 
@@ -20,7 +20,8 @@ void EnemyWalkState::Enter(const StateChangeData* stateData) {
     m_attributesData = enemyNode().attributes();
     m_moveDirection = {0.0F, 0.0F, -1.0F};
     const AcousticsConfig* footsteps = nullptr;
-    if (deref(BattleAOT::AudioHelper().get()).TryGetEnemyMoveAudioConfig(enemyData().styleId(), footsteps)) {
+    if (deref(BattleAOT::AudioHelper().get())
+            .TryGetEnemyMoveAudioConfig(enemyData().styleId(), footsteps)) {
         AudioMgr::Instance().playBattleAcoustics(footsteps);
     }
     enemyNode().setAnimation(Animation::Walk, true);
