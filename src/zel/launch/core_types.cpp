@@ -12,6 +12,7 @@ void registerGraphicsTypes(TypeRegistry& types);
 void registerSkeletonTypes(TypeRegistry& types);
 void registerAnimationTypes(TypeRegistry& types);
 void registerUiTypes(TypeRegistry& types);
+void registerAffectTypes(TypeRegistry& types);
 void registerWidgetTypes(TypeRegistry& types);
 void registerCollisionTypes(TypeRegistry& types);
 void registerUnitTypes(TypeRegistry& types);
@@ -26,6 +27,7 @@ void registerCoreTypes(TypeRegistry& types) {
     registerSkeletonTypes(types);
     registerAnimationTypes(types);
     registerUiTypes(types);
+    registerAffectTypes(types);
     registerWidgetTypes(types);
     registerCollisionTypes(types);
     registerUnitTypes(types);

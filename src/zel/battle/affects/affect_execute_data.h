@@ -15,7 +15,7 @@ struct HitEnemyData {
 /// The result of one tick, which `BaseAffect::triggerAffectEvent` applies and reports.
 struct AffectExecuteData {
     Vector3 originPosition{};
-    float originAngle = 0.0F;
+    float originAngle = 0.0F; ///< Degrees for a buff; for a shape, the sine of half its heading.
     Life<Attributer> attributer{};
     Life<EnemyNode> mainTarget{};
     std::vector<HitEnemyData> hitEnemyDataList{};

@@ -148,8 +148,27 @@ protected:
         return config;
     }
 
+    /// The base activation of a kind, which keeps its configuration in `own`. False when a handler
+    /// of `AffectStart` has ended it, and the kind has nothing left to set up.
+    template <class Config>
+    bool activateAs(std::shared_ptr<Config>& own, const Life<Attributer>& owner,
+                    std::shared_ptr<BaseAffectConfig> config) {
+        const std::shared_ptr<BaseAffectConfig> given = config;
+        BaseAffect::activeAffect(owner, std::move(config));
+        if (!isActive || affectConfig != given) {
+            return false;
+        }
+        own = configAs<Config>();
+        return true;
+    }
+
     /// Whether the activation that had this `indexId` is still active.
     [[nodiscard]] bool isStill(int activation) const { return isActive && indexId == activation; }
+    /// A hit that has begun is carried through even after the affect's end, unless the object has
+    /// been reused or the record released.
+    [[nodiscard]] bool canGoOn(int activation) const {
+        return indexId == activation && affectBaseData;
+    }
     /// Active and running, in a battle that is neither paused nor over.
     [[nodiscard]] bool isPlaying() const;
     [[nodiscard]] static bool isGameRunning();
@@ -210,15 +229,20 @@ protected:
     void beginAffect(const Life<Attributer>& owner, std::shared_ptr<BaseAffectConfig> config);
     void raiseIntervalEvents();
 
+    /// Keeps the routine's tag in `tag`, or stops it if its first step has ended the affect.
+    void startOwnRoutine(std::string_view routineName, Routine routine, std::string& tag);
+    static void stopOwnRoutine(std::string& tag);
+
     OrderedMap<int, int> hitEnemyMap; ///< Hits in this activation, by the enemy's index id.
     std::string ablePassTag;          ///< A tag for `GameUtil::isAblePass`, the kind's to use.
     std::string affectPrefabPath;
 
 private:
+    enum class Settlement : std::uint8_t { AsTheKindSays, OnlyWithHits };
+
     Routine runAffectCoroutine();
-    Routine runTicks(int activation, float startTime);
-    [[nodiscard]] bool canTick(int activation) const;
-    void tick(bool settlesOnlyWithHits = false);
+    Routine runTicks(std::shared_ptr<BaseAffectConfig> config, float startTime);
+    void tick(Settlement settlement);
     void stopTimingRoutine();
 
     void nameObject();
@@ -228,15 +252,21 @@ private:
     [[nodiscard]] Ref<CollideController> findCollider();
     [[nodiscard]] Ref<Transform> findChild(Ref<Transform>& cache, std::string_view path) const;
 
+    void deactivate();
     void cleanUpOnce();
     void dropHandlers();
     void killTweens();
-    [[nodiscard]] float startDisappearing();
+    void disappear();
     void returnToPool();
 
-    void applyHit(const HitEnemyData& hit, const Life<EnemyNode>& mainTarget);
-    void raiseSettlementEvents(std::span<const HitEnemyData> hits);
+    /// False once the enemy has had all the hits that it may take.
+    bool countHit(const Life<EnemyNode>& enemy);
+    void applyHit(const HitEnemyData& hit, const Life<EnemyNode>& mainTarget, int activation);
+    void raiseSettlementEvents(std::span<const HitEnemyData> hits, int activation);
+    template <class RaiseOne>
+    void forEachUnlockedEvent(EventType type, const RaiseOne& raiseOne);
     void raiseEndEvents();
+    [[nodiscard]] SharedEnemyList listOverlappingEnemies();
     void raiseTimePointEvents();
     [[nodiscard]] bool takeIntervalTurn(const EventData& event);
 
@@ -264,7 +294,6 @@ private:
 
     std::string m_recoveryPrefabPath;
     std::string m_hitPrefabPath;
-    std::string m_hitEffectName;
     std::string m_runAffectCor;
     std::string m_ablePassTimePointTag;
     std::string m_ablePassIntervalTag;
@@ -277,6 +306,7 @@ private:
     std::vector<Action<Attributer*>> m_exitHandlers;
 
     // Kept for their memory.
+    std::string m_nameBuffer;
     std::vector<Life<Attributer>> m_overlappingUnits;
     EnemyList m_gatheredEnemies;
     std::vector<HitEnemyData> m_spareHits;

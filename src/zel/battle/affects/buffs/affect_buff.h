@@ -99,21 +99,21 @@ private:
     void readAttributes();
     [[nodiscard]] std::optional<float> lifetime() const;
     [[nodiscard]] bool isInfinite() const;
-    [[nodiscard]] bool isValidFor(std::string_view warning) const;
+    [[nodiscard]] bool hasRecord() const;
+    void stop();
 
     void showStatusEffects();
-    void showStatusEffectsOn(EnemyNode& enemy);
+    void showStatusOn(EnemyNode& enemy);
     void showFrontEffectById();
     void showLabelIfWanted();
-    void playSound() const;
+    static void playSound(int buffId);
 
     void startBuffRoutine();
-    void stopBuffRoutine();
     Routine runBuffAffect();
     Routine runBuffTicks(int activation);
     Routine runSpecialLogic(int specialLogicId);
 
-    void dealDamage();
+    void addDamage(AffectExecuteData& tick);
     void giveHealing();
     [[nodiscard]] Life<Attributer> recipient() const;
     [[nodiscard]] TriggerData buffRecord();

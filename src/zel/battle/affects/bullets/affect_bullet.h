@@ -27,8 +27,7 @@ private:
     void shootChild(float angle);
     [[nodiscard]] const std::string& childPrefabPath();
 
-    std::string m_childPrefabPath;
-    std::string m_childPrefabSource; ///< The template for which the path above was found.
+    std::string m_splitPrefabPath; ///< Kept for its memory.
 };
 
 } // namespace zel

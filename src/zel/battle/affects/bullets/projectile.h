@@ -42,7 +42,10 @@ protected:
     void launch(std::shared_ptr<ProjectileConfig> config);
 
     /// Plays the hit effect, counts the hit, deals its damage and holds the projectile.
-    void strike(EnemyNode& enemy, int splitLevel);
+    void strike(const Life<EnemyNode>& enemy, int splitLevel);
+
+    /// Brings an angle that is less than a turn out back into [0, 360].
+    [[nodiscard]] static float wrappedOnce(float angle);
 
     void updateRunning() override;
     void cleanUp() override;
