@@ -1,6 +1,10 @@
 #include "sample/battle/field.h"
 
 #include "zel/battle/core/attributers/attributer_data.h"
+#include "zel/platform/graphics/cameras/camera.h"
+#include "zel/platform/graphics/materials/material.h"
+#include "zel/platform/graphics/textures/texture_2d.h"
+#include "zel/presentation/digits/gpu_floating_digits_anim.h"
 
 #include <algorithm>
 
@@ -14,6 +18,28 @@ Ref<Transform> addPoint(const Ref<Transform>& parent, std::string name, Vector2 
     return point;
 }
 
+Ref<Camera> addOverheadCamera(const Ref<Transform>& parent) {
+    const Ref<Camera> camera = SceneObject::create("FieldCamera", parent)->addComponent<Camera>();
+    camera->transform().position({0.0F, 500.0F, 0.0F});
+    camera->transform().eulerAngles({90.0F, 0.0F, 0.0F});
+    camera->orthographic = true;
+    camera->orthographicSize = Field::kScreen.height / 2.0F;
+    return camera;
+}
+
+Ref<GpuFloatingDigitsAnim> addFloatingDigits(const Ref<Transform>& parent,
+                                             const Ref<Camera>& camera) {
+    auto digits = std::make_unique<GpuFloatingDigitsAnim>();
+    digits->InstancedMaterial = Material::create(Shader::kDigits);
+    digits->DigitAtlas = Texture2D::whiteTexture();
+    digits->TargetCamera = camera;
+    digits->ScreenToWorldScale = 1.0F;
+    digits->SetFontSize(56.0F, GpuFloatingDigitsAnim::FontUnit::Pixels);
+    const Ref<GpuFloatingDigitsAnim> added = digits.get();
+    SceneObject::create("FloatingDigits", parent)->addComponent(std::move(digits));
+    return added;
+}
+
 } // namespace
 
 Field::Field() {
@@ -24,6 +50,8 @@ Field::Field() {
                      addPoint(points, "EnemyLimitMax", kEnemyArea.max())};
     m_limitPositions = {m_limitPoints[0]->position(), m_limitPoints[1]->position()};
     m_tilingPoint = addPoint(points, "BulletTiling", {0.0F, kTilingZ});
+    m_camera = Camera::main() != nullptr ? Camera::main() : addOverheadCamera(m_root->transform());
+    floatingDigits = addFloatingDigits(m_root->transform(), m_camera);
 }
 
 Field::~Field() {

@@ -3,6 +3,7 @@
 #include "zel/base/ordered_map.h"
 #include "zel/battle/core/bridge/defence_layer.h"
 #include "zel/battle/core/fwd.h"
+#include "zel/platform/graphics/fwd.h"
 #include "zel/platform/scene/scene_object.h"
 
 #include <memory>
@@ -30,6 +31,8 @@ public:
     ~Field() override;
 
     [[nodiscard]] Ref<SceneObject> root() const { return m_root; }
+    /// The main camera, if the scene had one; else one that sees `kScreen` from above.
+    [[nodiscard]] Ref<Camera> camera() const { return m_camera; }
     [[nodiscard]] Ref<Transform> enemyLayer() const { return m_enemyLayer; }
     [[nodiscard]] Ref<Transform> defenderLayer() const { return m_defenderLayer; }
 
@@ -77,6 +80,7 @@ public:
 
     // What the game puts on the field.
     std::shared_ptr<GridCollisionSystem> grid;
+    /// Plain squares, until `useGeneratedAtlas` gives them a font.
     Ref<GpuFloatingDigitsAnim> floatingDigits;
     Life<Attributer> wallUnit;
     std::vector<Life<Attributer>> summons;
@@ -102,6 +106,7 @@ private:
     std::vector<Ref<Transform>> m_limitPoints;
     std::vector<Vector3> m_limitPositions;
     Ref<Transform> m_tilingPoint;
+    Ref<Camera> m_camera;
 
     // Three views of the same enemies, in order of arrival.
     std::vector<int> m_indexIds;

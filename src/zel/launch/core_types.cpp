@@ -16,6 +16,7 @@ void registerAffectTypes(TypeRegistry& types);
 void registerWidgetTypes(TypeRegistry& types);
 void registerCollisionTypes(TypeRegistry& types);
 void registerUnitTypes(TypeRegistry& types);
+void registerPictureTypes(TypeRegistry& types);
 
 void registerCoreTypes(TypeRegistry& types) {
     registerTemplateTypes(types);
@@ -31,6 +32,7 @@ void registerCoreTypes(TypeRegistry& types) {
     registerWidgetTypes(types);
     registerCollisionTypes(types);
     registerUnitTypes(types);
+    registerPictureTypes(types);
 }
 
 } // namespace zel

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zel/base/numbers.h"
 #include "zel/base/vector.h"
 
 namespace zel {
@@ -15,6 +16,8 @@ struct GlyphInstance {
     Vector4 timeMode{};
     /// The end of the move in x and y, and its control point in z and w.
     Vector4 moveControl{};
+
+    [[nodiscard]] int glyphIndex() const { return truncateToInt(colorGlyph.w); }
 };
 
 } // namespace zel

@@ -116,7 +116,6 @@ protected:
 private:
     void requireSettings();
     void RegisterBuiltInPresets();
-    void sendAtlasGrid();
     void AdjustScreenToWorldScale();
     void RecomputeCharacterWorldSize();
     void ApplyGlobalFontScale();
@@ -125,9 +124,8 @@ private:
     void TryBuildMetricsTableFromFontAsset();
     void growMetricsTable();
 
-    template <class GlyphWriter>
-    void SpawnCore(Vector3 worldPosition, const Style& style, float scaleMultiplier,
-                   const GlyphWriter& writer);
+    void SpawnCore(Vector3 worldPosition, std::string_view text, const Style& style,
+                   float scaleMultiplier);
     void layOutByMetrics(std::span<GlyphInstance> glyphs, float size);
     void layOutEvenly(std::span<GlyphInstance> glyphs, float size) const;
     [[nodiscard]] float lifetimeOf(int presetIndex) const;
@@ -141,6 +139,7 @@ private:
     std::vector<GlyphLayoutEm> m_metricsEmByGlyphIndex;
     std::unique_ptr<TextGroupPool> m_groups; ///< Null until `awake` has succeeded.
     std::unique_ptr<DigitBatch> m_batch;
+    std::vector<char16_t> m_characters; ///< Room for the text that is being spawned.
 };
 
 } // namespace zel

@@ -5,7 +5,6 @@
 #include "zel/platform/scene/component.h"
 
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -84,23 +83,19 @@ private:
     [[nodiscard]] std::shared_ptr<SpriteAnimationClip> findClip(std::string_view clipName) const;
     [[nodiscard]] bool GetClipDefaultLoop(std::string_view clipName) const;
 
-    void playFrom(std::string_view clipName, bool loop, std::optional<float> startTime);
-    void beginClip(std::shared_ptr<SpriteAnimationClip> clip, bool loop);
-    void seek(float startTime);
+    void beginClip(std::shared_ptr<SpriteAnimationClip> clip, bool loop, float startTime);
     void dropClip();
-    void completeClip();
+    void followCompletedClip();
 
     void showFrameAtLocalTime();
-    void ApplyFrame(int index);
     void AdjustScaleForCurrentClip();
 
     Ref<InstancedSpriteRenderer> m_renderer;
     std::shared_ptr<SpriteAnimationClip> m_currentClip;
     float m_localTime = 0.0F;
-    bool m_isPlaying = false;
+    bool m_isPlaying = false; ///< Never without a clip.
     bool m_isLoop = false;
-    bool m_waitingDelay = false;
-    float m_queueDelayTimer = 0.0F;
+    float m_queueDelayTimer = 0.0F; ///< While positive, the clip holds its first frame.
     Vector3 m_originalScale{1.0F};
     std::string m_currentClipName;
     std::vector<QueuedItem> m_queue;

@@ -3,11 +3,13 @@
 #include "zel/platform/graphics/fwd.h"
 #include "zel/platform/graphics/materials/property_block.h"
 #include "zel/platform/scene/component.h"
+#include "zel/presentation/sprites/sprite_cache.h"
+
+#include <optional>
 
 namespace zel {
 
 class SavedFields;
-struct CachedSpriteData;
 
 /// Draws an actor's sprite as a quad out of the shared texture-array atlas, on a child object.
 /// Actors share mesh, material and array, and differ only in a property block, so one instanced
@@ -57,10 +59,12 @@ private:
 
     void CreateInstanceNode();
     void EnableFallbackRenderer();
+    void showOnPlainRenderer(const std::shared_ptr<Sprite>& sprite);
     void bindTextureArray(const std::shared_ptr<Texture2DArray>& array);
     void OnTextureArrayChanged(const std::shared_ptr<Texture2DArray>& array);
 
-    [[nodiscard]] bool drawsFromAtlas() const { return m_useArrayPath && m_meshRenderer; }
+    /// What shows on enabling.
+    [[nodiscard]] const std::shared_ptr<Sprite>& firstSprite() const;
     [[nodiscard]] Color plainColor() const;
 
     // These write a value to the block unless it is nearly there already, and mark the block.
@@ -73,22 +77,18 @@ private:
 
     std::shared_ptr<Sprite> m_currentSprite;
     Ref<MeshRenderer> m_meshRenderer;
-    PropertyBlock m_mpb;
+    PropertyBlock m_mpb; ///< Also the record of what has been written.
     bool m_useArrayPath = true;
     bool m_isDirty = false;
 
-    // The picture on screen.
-    int m_lastLayer = 0;
-    Vector4 m_lastPivot{};
-    Vector4 m_lastNewUv{};
-
+    CachedSpriteData m_picture; ///< What is on screen.
     Color m_instanceColor = Color::white();
     Color m_hitEffectColor;
     float m_hitEffectGlow;
     float m_hitEffectBlend = 0.0F;
 
     Ref<SpriteRenderer> m_sourceSpriteRenderer;
-    int m_listenerSlot = -1;
+    std::optional<std::size_t> m_listenerSlot;
 };
 
 } // namespace zel

@@ -20,6 +20,7 @@ public:
         bool copiesTextures = true;
         bool copiesBetweenTextureTypes = true;
         bool isLinearColorSpace = false;
+        float screenDpi = 0.0F; ///< 0 when the screen reports none.
     };
 
     Graphics() = delete;

@@ -1,0 +1,62 @@
+#include "zel/presentation/digits/text_group_pool.h"
+
+#include "zel/base/errors.h"
+
+#include <algorithm>
+
+namespace zel {
+
+TextGroupPool::TextGroupPool(std::size_t groupCount, std::size_t charactersPerGroup)
+    : m_charactersPerGroup(charactersPerGroup),
+      m_slots(groupCount * charactersPerGroup),
+      m_groups(groupCount) {
+    for (std::size_t index = 0; index < groupCount; ++index) {
+        m_groups[index].InstanceOffset = index * charactersPerGroup;
+    }
+}
+
+std::span<GlyphInstance> TextGroupPool::add(std::size_t characterCount, float spawnTime,
+                                            float lifetimeSeconds) {
+    if (characterCount == 0 || m_slots.empty()) {
+        return {};
+    }
+    EnsureCapacityForNewGroup();
+    TextGroupInfo& group = m_groups[placeOf(m_activeCount++)];
+    group.CharacterCount = std::min(characterCount, m_charactersPerGroup);
+    group.SpawnTime = spawnTime;
+    group.LifetimeSeconds = lifetimeSeconds;
+    return std::span(m_slots).subspan(group.InstanceOffset, group.CharacterCount);
+}
+
+void TextGroupPool::expire(float now) {
+    std::size_t kept = 0;
+    for (std::size_t rank = 0; rank < m_activeCount; ++rank) {
+        TextGroupInfo& group = m_groups[placeOf(rank)];
+        if (now - group.SpawnTime < group.LifetimeSeconds) {
+            std::swap(m_groups[placeOf(kept++)], group);
+        }
+    }
+    m_activeCount = kept;
+}
+
+std::span<const GlyphInstance> TextGroupPool::glyphsOfText(int index) const {
+    if (index < 0 || index >= textCount()) {
+        throwIndexOutOfRange(index, m_activeCount);
+    }
+    const TextGroupInfo& group = m_groups[placeOf(index)];
+    return std::span(m_slots).subspan(group.InstanceOffset, group.CharacterCount);
+}
+
+std::size_t TextGroupPool::placeOf(std::size_t rank) const {
+    const std::size_t place = m_oldest + rank;
+    return place < m_groups.size() ? place : place - m_groups.size();
+}
+
+void TextGroupPool::EnsureCapacityForNewGroup() {
+    if (m_activeCount == m_groups.size()) {
+        m_oldest = placeOf(1);
+        --m_activeCount;
+    }
+}
+
+} // namespace zel

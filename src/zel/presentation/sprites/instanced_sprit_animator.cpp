@@ -1,0 +1,96 @@
+#include "zel/presentation/sprites/instanced_sprit_animator.h"
+
+#include "zel/base/numbers.h"
+#include "zel/platform/engine/time.h"
+#include "zel/platform/graphics/textures/sprite.h"
+#include "zel/platform/scene/scene_object.h"
+#include "zel/platform/templates/saved_fields.h"
+#include "zel/presentation/sprites/instanced_sprite_renderer.h"
+
+#include <algorithm>
+
+namespace zel {
+namespace {
+
+constexpr float kLeastFps = 0.01F;
+
+} // namespace
+
+void InstancedSpritAnimator::savedFields(SavedFields& fields) {
+    fields("playOnAwake", playOnAwake);
+    fields("loop", loop);
+    fields("fps", fps);
+    fields("frames", frames);
+}
+
+void InstancedSpritAnimator::awake() {
+    m_renderer = sceneObject().getComponent<InstancedSpriteRenderer>();
+}
+
+void InstancedSpritAnimator::onEnable() {
+    if (!m_renderer) {
+        m_renderer = sceneObject().getComponent<InstancedSpriteRenderer>();
+    }
+    if (playOnAwake) {
+        Play(frames, fps, loop);
+    }
+}
+
+void InstancedSpritAnimator::Play(const std::vector<std::shared_ptr<Sprite>>& sequence,
+                                  float targetFps, bool isLoop) {
+    if (sequence.empty()) {
+        return;
+    }
+    frames = sequence;
+    loop = isLoop;
+    fps = std::max(targetFps, kLeastFps);
+    SetFrame(0, false);
+}
+
+void InstancedSpritAnimator::SetFrame(int index, bool pause) {
+    if (frames.empty()) {
+        return;
+    }
+    m_timer = 0.0F;
+    m_isPlaying = !pause;
+    showFrame(std::clamp(index, 0, countOf(frames) - 1));
+}
+
+void InstancedSpritAnimator::Warmup() const {
+    if (m_renderer) {
+        m_renderer->WarmupSprites(frames);
+    }
+}
+
+void InstancedSpritAnimator::update() {
+    if (!m_isPlaying || frames.empty()) {
+        return;
+    }
+    m_timer += Time::deltaTime();
+    const float step = 1.0F / std::max(fps, kLeastFps);
+    while (m_isPlaying && m_timer >= step) {
+        m_timer -= step;
+        stepFrame();
+    }
+}
+
+void InstancedSpritAnimator::stepFrame() {
+    const int last = countOf(frames) - 1;
+    if (m_currentFrame < last) {
+        showFrame(m_currentFrame + 1);
+    } else if (loop) {
+        showFrame(0);
+    } else {
+        m_currentFrame = last;
+        m_isPlaying = false;
+    }
+}
+
+void InstancedSpritAnimator::showFrame(int index) {
+    m_currentFrame = index;
+    if (m_renderer) {
+        m_renderer->SetSprite(checkedAt(frames, index));
+    }
+}
+
+} // namespace zel
