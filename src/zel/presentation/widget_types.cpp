@@ -8,6 +8,7 @@
 #include "zel/presentation/listeners/particle_event_listener.h"
 #include "zel/presentation/listeners/touch_event_listener.h"
 #include "zel/presentation/overlays/fps_monitor.h"
+#include "zel/presentation/overlays/test_animation_orchestrator.h"
 #include "zel/presentation/pager/list_page_event.h"
 #include "zel/presentation/pager/page_list_event.h"
 #include "zel/presentation/pager/page_view.h"
@@ -34,6 +35,7 @@ void registerWidgetTypes(TypeRegistry& types) {
     types.addComponent<UIParticleOverlayCamera>();
 
     types.addComponent<FPSMonitor>();
+    types.addComponent<TestAnimationOrchestrator>();
 }
 
 } // namespace zel

@@ -104,6 +104,7 @@ void UiWebImage::LoadImage(std::string_view address) {
 void UiWebImage::DownloadImage(std::string_view address, std::string_view name) {
     beginRequest(address);
     m_fetches.stopAll();
+    stopAllRoutines();
     CoroutineMgr::Instance().startRoutine(download(this, m_loadUrl, std::string(name)));
 }
 
