@@ -5,6 +5,8 @@
 #include "zel/battle/units/defenders/a_hero_node.h"
 #include "zel/battle/units/defenders/a_weapon_node.h"
 
+#include "sample/battle/defender_buffs.h"
+
 /// The units of the player's side, as effects, skills and enemies meet them on the field.
 
 namespace zel::sample {
@@ -41,6 +43,10 @@ public:
         onTriggerSkill(skillData, triggerData);
     }
 
+    void addBuff(Ref<BuffData> buffData, Life<Attributer> source) override {
+        m_buffs.add(buffData, source);
+    }
+    void removeBuff(AffectBuff& affectBuff) override { m_buffs.remove(affectBuff); }
     void addFrontBuffEffect(BattleEffect& effect) override;
     void addBackBuffEffect(BattleEffect& effect) override { addFrontBuffEffect(effect); }
 
@@ -59,6 +65,7 @@ private:
     bool m_isActive = false;
     Vector3 m_aim{};
     AnimationNameMap m_clipNames;
+    DefenderBuffs m_buffs{*this};
 };
 
 class HeroNode final : public DefenderNode<AHeroNode> {

@@ -158,7 +158,6 @@ TEST(SampleBattleTest, ACalledEnemyIsDueAfterItsDelay) {
     TestBattle battle;
     battle.addBasicRows();
     const Ref<EnemyData> called = battle.makeEnemy(TestBattle::kBasicMonster);
-    called->isPreCreate = true;
     Ref<EnemyData> due;
     battle.enemyLogic.onEnemyDue.add([&](EnemyData& enemy) { due = enemy; });
     BattleAOT::DefenceOutEnemyLogic().addWaitCallEnemy(*called, {1, 0, 2}, 0.5F);

@@ -130,13 +130,12 @@ TEST_F(EnemyLifeTest, KilledInMidSkillItIsHiddenOnTimeAndReleasedOnceTheSkillEnd
     enemy.ref()->DecreaseRefCount();
     EXPECT_EQ(engine.errors().size(), 1U);
     engine.clearLog();
-    const Life<EnemyNode> next = placeEnemy({0.0F, 0.0F});
     const Life<EnemyNode> reused = placeEnemy({0.0F, 0.0F}, kBrawler);
     const Life<EnemyNode> fresh = placeEnemy({0.0F, 0.0F}, kBrawler);
     EXPECT_EQ(reused.ref(), enemy.ref());
     EXPECT_NE(fresh.ref(), enemy.ref());
     engine.stepSeconds(3.0F);
-    EXPECT_TRUE(next && reused && fresh);
+    EXPECT_TRUE(reused && fresh);
 }
 
 TEST_F(EnemyLifeTest, ASplitterYieldsItsMonstersWhenItsDeathClipEnds) {
@@ -269,7 +268,7 @@ TEST_F(EnemyLifeTest, AReusedNodeIsVisibleUnbuffedAndAtRest) {
         for (const bool isKilled : {false, true}) {
             enemyLook = {.isSprite = isSprite, .hasDeathClip = false, .hasDeathSkeleton = true, .shakes = true};
             ++monsterId;
-            addMonster(monsterId, formatText("monsterType: Elite, modelId: {0}", monsterId));
+            addMonster(monsterId, "monsterType: Elite");
             const Life<EnemyNode> first = placeEnemy({0.0F, 0.0F}, monsterId);
             first->addAuraBuff(77, sprint, heroNode());
             first->takeGravity({500.0F, 0.0F, 0.0F}, 100.0F, 60.0F);

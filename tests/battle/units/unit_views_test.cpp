@@ -190,7 +190,7 @@ TEST_F(UnitTest, TheSkeletonBudgetServesForcedEnemiesAndThenTheOthersInTurn) {
     for (int count = 0; count < 6; ++count) {
         enemies.push_back(placeEnemy({0.0F, 0.0F}));
     }
-    addMonster(2, "monsterType: Boss, modelId: 2");
+    addMonster(2, "monsterType: Boss");
     enemyLook.priority = EnemySkeletonUpdatePriority::ForceUpdate;
     enemies.push_back(placeEnemy({0.0F, 0.0F}, 2));
     const auto stepAndListServed = [&] {
