@@ -20,7 +20,9 @@ public:
         for (int index = 0; index < kEnemyCount; ++index) {
             const Life<EnemyNode> enemy = placeEnemy({});
             enemy->enemyData()->attackRange = 0.0F;
-            enemy->attributes()->Item(cfg::battle::AttributeType::HealthPoint).SetBase(2'000'000'000);
+            enemy->attributes()
+                ->Item(cfg::battle::AttributeType::HealthPoint)
+                .SetBase(2'000'000'000);
         }
         lineUp();
         for (int frame = 0; frame < 2 * kFramesPerMarch; ++frame) {
@@ -63,7 +65,8 @@ void hit(benchmark::State& state, bool isSprite) {
     const DamageData damage{.attributerData = crowd.hero(), .damageValue = 100};
     int hitCount = 0;
     measure(state, [&] {
-        checkedAt(crowd.field.getAllEnemy(), hitCount % kEnemyCount)->takeDamage(crowd.heroNode(), damage);
+        checkedAt(crowd.field.getAllEnemy(), hitCount % kEnemyCount)
+            ->takeDamage(crowd.heroNode(), damage);
         if (++hitCount % 10 == 0) {
             crowd.march();
         }

@@ -4,6 +4,7 @@
 #include "zel/battle/core/enemies/group_data.h"
 #include "zel/services/log/log_util.h"
 #include "zel/services/resources/resource_mgr.h"
+#include "zel/services/scene/game_util.h"
 
 #include "support/memory_resources.h"
 
@@ -23,6 +24,8 @@ BattleGround::BattleGround(const Action<Host&>& configure) : engine(configure) {
     // Effect records ask for their templates, even when a test has added none.
     static_cast<void>(MemoryResources::current());
     addEnemyAccessories();
+    // Holds back the enemies' moans, which would need sound files and draw from the dice.
+    static_cast<void>(GameUtil::isAblePass("EnemyAppearAudio", 1e9F));
 }
 
 TestBattle::TestBattle(const Action<Host&>& configure)

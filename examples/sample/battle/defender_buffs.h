@@ -23,7 +23,8 @@ public:
 private:
     struct Carried {
         Ref<AffectBuff> buff;
-        Ref<BuffData> record; ///< Kept, since the buff is counted out under it even once it is gone.
+        Ref<BuffData>
+            record; ///< Kept, since the buff is counted out under it even once it is gone.
     };
 
     void start(const Ref<BuffData>& record, const Life<Attributer>& source);

@@ -25,9 +25,11 @@ protected:
                     std::string_view monsterKeys = "monsterTag: None") {
         tables
             .style(formatText("id: {0}, size: 10000, MoveType: Ground, {1}, "
-                              "attr: {{MoveSpeed: 100, HitRate: 10000}}", id, styleKeys))
-            .monster(formatText("id: {0}, type: {0}, {1}, attr: {{MaxHealthPoint: 1000, Attack: 10}}",
-                                id, monsterKeys));
+                              "attr: {{MoveSpeed: 100, HitRate: 10000}}",
+                              id, styleKeys))
+            .monster(
+                formatText("id: {0}, type: {0}, {1}, attr: {{MaxHealthPoint: 1000, Attack: 10}}",
+                           id, monsterKeys));
     }
 
     TakeDamageData hit(const Life<EnemyNode>& enemy, DamageData damage) {

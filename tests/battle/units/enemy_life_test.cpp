@@ -26,7 +26,8 @@ protected:
     void addBrawler(std::string_view skillKeys = "skillCdType: SkillEnd, repeatGap: 0") {
         tables
             .skill(formatText("id: 400001, skillType: Loop, skillAffectType: Single, {0}, "
-                              "affectGroup: 1400001, attr: {{Cd: 1000, Range: 200}}", skillKeys))
+                              "affectGroup: 1400001, attr: {{Cd: 1000, Range: 200}}",
+                              skillKeys))
             .affect("id: 1400001, damageSource: {type: Self, attr: Attack}, attr: {Damage: 10000}");
         addMonster(kBrawler, "monsterType: Normal, skillId: [400001]");
         const Ref<EnemyData> sample = makeEnemy(kBrawler);
@@ -101,11 +102,13 @@ TEST_F(EnemyLifeTest, StunnedInMidAttackItAttacksAgain) {
     addBrawler();
     tables.buff("id: 3000001, type: Debuff, durationType: Time, buffOverrideType: Overriding, "
                 "attr: {Duration: 2000, StutasType: 11}");
-    addEffectTemplate(AffectBuff::GetFrontEffectPrefabPath(cfg::battle::StatusType::PhysicalStun, heroNode()));
+    addEffectTemplate(
+        AffectBuff::GetFrontEffectPrefabPath(cfg::battle::StatusType::PhysicalStun, heroNode()));
     const Life<EnemyNode> enemy = placeEnemy({0.0F, -500.0F}, kBrawler);
     awaitWindUp(enemy);
 
-    enemy->addBuff(hero()->getBuffData(nullptr, *AotBattleConfigUtil::getBuffConfig(3000001), {}), heroNode());
+    enemy->addBuff(hero()->getBuffData(nullptr, *AotBattleConfigUtil::getBuffConfig(3000001), {}),
+                   heroNode());
     engine.stepSeconds(2.0F);
     EXPECT_EQ(stateOf(enemy), EnemyState::Ctrled);
     EXPECT_EQ(enemy->skeletonAnimation->timeScale, 0.0F);
@@ -145,7 +148,8 @@ TEST_F(EnemyLifeTest, ASplitterYieldsItsMonstersWhenItsDeathClipEnds) {
     record->isPreCreate = true;
     const Life<EnemyNode> splitter = spawnEnemy(*record, {490.0F, 0.0F, 0.0F});
     std::vector<float> xs;
-    skillLogic.onEnemyActive.add([&](Attributer& unit) { xs.push_back(unit.getAttributerPosition().x); });
+    skillLogic.onEnemyActive.add(
+        [&](Attributer& unit) { xs.push_back(unit.getAttributerPosition().x); });
     killAndAwaitRelease(splitter);
     engine.step();
 
@@ -160,8 +164,9 @@ TEST_F(EnemyLifeTest, ASplitterYieldsItsMonstersWhenItsDeathClipEnds) {
 TEST_F(EnemyLifeTest, ASummonerYieldsItsMonsters) {
     addMonster(2, "monsterType: Normal", "monsterTag: CallMonster");
     addMonster(3, "monsterType: Normal, skillId: [5]");
-    tables.skill("id: 5, skillType: Loop, skillCdType: SkillStart, skillAffectType: Call, "
-                 "affectGroup: 4000005, attr: {Cd: 60000, Range: 1000}")
+    tables
+        .skill("id: 5, skillType: Loop, skillCdType: SkillStart, skillAffectType: Call, "
+               "affectGroup: 4000005, attr: {Cd: 60000, Range: 1000}")
         .call("id: 4000005, callTargetType: Monster, range: 50, targetId: [2, 2]");
     placeEnemy({0.0F, 0.0F}, 3);
     ASSERT_TRUE(engine.stepUntil([&] { return field.getAllEnmeyCount() == 3; }));
@@ -189,7 +194,8 @@ TEST_F(EnemyLifeTest, ReportedDamageIsTheHealthLostAndABossReportsOnceASecond) {
     hit(boss, 100);
     boss->takeDamage(weaponNodes().front(), {.attributerData = weapon, .damageValue = 200});
     EXPECT_EQ(hud.bossBar->health, 700);
-    EXPECT_EQ(boss->takeHeal(nullptr, {.attributerData = hero(), .healValue = 50}).realHealValue, 50);
+    EXPECT_EQ(boss->takeHeal(nullptr, {.attributerData = hero(), .healValue = 50}).realHealValue,
+              50);
     engine.stepSeconds(1.5F);
     EXPECT_EQ(reports, std::vector{300});
 
@@ -197,7 +203,8 @@ TEST_F(EnemyLifeTest, ReportedDamageIsTheHealthLostAndABossReportsOnceASecond) {
     killAndAwaitRelease(boss);
     EXPECT_EQ(player.weaponDamageByMergeId.at(702), 200);
     EXPECT_EQ(player.heroDamage, 850);
-    EXPECT_EQ(state.damageByAttributerId.at(1) + state.damageByAttributerId.at(7), 1000 + state.enemyHealing);
+    EXPECT_EQ(state.damageByAttributerId.at(1) + state.damageByAttributerId.at(7),
+              1000 + state.enemyHealing);
     const Life<EnemyNode> next = placeEnemy({0.0F, 0.0F}, 2);
     hit(next, 5);
     engine.stepSeconds(1.5F);
@@ -205,11 +212,14 @@ TEST_F(EnemyLifeTest, ReportedDamageIsTheHealthLostAndABossReportsOnceASecond) {
 }
 
 TEST_F(EnemyLifeTest, AKillIsReportedOnceWhicheverHandlerHitsAgain) {
-    tables.event("id: 1, skillEventType: HPLess").event("id: 2, skillEventType: Dead")
-        .event("id: 3, skillEventType: BeHit").event("id: 4, skillEventType: Born");
+    tables.event("id: 1, skillEventType: HPLess")
+        .event("id: 2, skillEventType: Dead")
+        .event("id: 3, skillEventType: BeHit")
+        .event("id: 4, skillEventType: Born");
     addMonster(2, "monsterType: Normal, eventId: [1, 2, 3, 4]");
     std::string story;
-    skillLogic.onTrigger.add([&](const sample::Trigger& trigger) { story += formatText("{0} ", trigger.type); });
+    skillLogic.onTrigger.add(
+        [&](const sample::Trigger& trigger) { story += formatText("{0} ", trigger.type); });
     enemyLogic.onEnemyDead.add([&](EnemyNode&, EnemyData&, Attributer*) { story += "dead "; });
     skillLogic.onKill.add([&](Attributer&, EnemyNode&) { story += "kill"; });
     const Life<EnemyNode> enemy = placeEnemy({0.0F, 0.0F}, 2);
@@ -222,6 +232,19 @@ TEST_F(EnemyLifeTest, AKillIsReportedOnceWhicheverHandlerHitsAgain) {
     EXPECT_EQ(player.heroDamage, 1000);
 }
 
+TEST_F(EnemyLifeTest, AHandlerThatFailsOrRemovesTheEnemyLeavesItSound) {
+    tables.event("id: 1, skillEventType: Dead");
+    addMonster(2, "monsterType: Boss, eventId: [1]");
+    const Life<EnemyNode> enemy = placeEnemy({0.0F, 0.0F}, 2);
+    skillLogic.onTrigger.add([](const sample::Trigger&) { throw ArgumentError("A faulty rule."); });
+    EXPECT_THROW(hit(enemy, 1000), ArgumentError);
+
+    skillLogic.onTrigger.clear();
+    skillLogic.onTrigger.add([&](const sample::Trigger&) { enemy->remove(); });
+    EXPECT_TRUE(hit(enemy, 1).isKill);
+    EXPECT_FALSE(enemy);
+}
+
 TEST_F(EnemyLifeTest, KnockbackAndDragFollowResistanceAndTheFieldsLimits) {
     struct Case {
         DamageData damage;
@@ -232,8 +255,12 @@ TEST_F(EnemyLifeTest, KnockbackAndDragFollowResistanceAndTheFieldsLimits) {
         {{.knockbackForce = 10}, 3500, {0.0F, 6.0F}},
         {{.knockbackForce = 10}, -5000, {0.0F, 10.0F}},
         {{.knockbackForce = 10}, 10000, {0.0F, 0.0F}},
-        {{.knockbackForce = 10, .knockbackAngle = 200.0F, .knockbackAbsolute = true}, 0, {-10.0F, 0.0F}},
-        {{.knockbackForce = 10, .knockbackDirection = {2, 0, -3}, .knockbackAbsolute = true}, 0, {20.0F, 0.0F}},
+        {{.knockbackForce = 10, .knockbackAngle = 200.0F, .knockbackAbsolute = true},
+         0,
+         {-10.0F, 0.0F}},
+        {{.knockbackForce = 10, .knockbackDirection = {2, 0, -3}, .knockbackAbsolute = true},
+         0,
+         {20.0F, 0.0F}},
         {{.knockbackForce = 5000, .knockbackDirection = {1, 0, 1}}, 0, {509.0F, 898.0F}},
         {{.gravityForce = 400, .gravityDuration = 0.25F}, 5000, {0.0F, 25.0F}},
     };
@@ -262,17 +289,24 @@ TEST_F(EnemyLifeTest, GravityPullsAStandingEnemyForItsDuration) {
 
 TEST_F(EnemyLifeTest, AReusedNodeIsVisibleUnbuffedAndAtRest) {
     tables.buff("id: 3410231, type: Buff, durationType: Infinite, buffOverrideType: Overriding");
-    const auto sprint = hero()->getBuffData(nullptr, *AotBattleConfigUtil::getBuffConfig(3410231), {});
+    const auto sprint =
+        hero()->getBuffData(nullptr, *AotBattleConfigUtil::getBuffConfig(3410231), {});
     int monsterId = 10;
     for (const bool isSprite : {false, true}) {
         for (const bool isKilled : {false, true}) {
-            enemyLook = {.isSprite = isSprite, .hasDeathClip = false, .hasDeathSkeleton = true, .shakes = true};
+            enemyLook = {.isSprite = isSprite,
+                         .hasDeathClip = false,
+                         .hasDeathSkeleton = true,
+                         .shakes = true};
             ++monsterId;
             addMonster(monsterId, "monsterType: Elite");
             const Life<EnemyNode> first = placeEnemy({0.0F, 0.0F}, monsterId);
             first->addAuraBuff(77, sprint, heroNode());
             first->takeGravity({500.0F, 0.0F, 0.0F}, 100.0F, 60.0F);
-            hit(first, {.damageValue = 1, .knockbackForce = 50, .gravityForce = 300, .gravityDuration = 60.0F});
+            hit(first, {.damageValue = 1,
+                        .knockbackForce = 50,
+                        .gravityForce = 300,
+                        .gravityDuration = 60.0F});
             first->keepMove(Tween::localMove(first->transform(), Axis::Y, 1750.0F, 60.0F));
             engine.step();
             if (isKilled) {

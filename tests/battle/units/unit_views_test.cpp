@@ -46,7 +46,8 @@ TEST_F(UnitTest, TimedEventsAreThrottledAndOnlyWeaponsRaiseWeaponHit) {
     const auto weapon = addWeapon({.eventIds = {2}});
     const Life<EnemyNode> enemy = placeEnemy({0.0F, 0.0F});
     std::vector<Life<EnemyNode>> targets;
-    skillLogic.onTrigger.add([&](const sample::Trigger& trigger) { targets.push_back(trigger.data.triggerEnemy); });
+    skillLogic.onTrigger.add(
+        [&](const sample::Trigger& trigger) { targets.push_back(trigger.data.triggerEnemy); });
     hit(enemy, 1);
     enemy->takeDamage(weaponNodes().front(), {.attributerData = weapon, .damageValue = 1});
     EXPECT_EQ(std::exchange(targets, {}), std::vector{enemy});
@@ -95,7 +96,8 @@ TEST_F(UnitTest, AnEliteBarEmptiesLayerByLayerAndComesBackFromItsPool) {
     const auto numberOn = [&](std::string_view image) {
         const Ref<SpriteRenderer> renderer = bar->self<SpriteRenderer>(image);
         for (int number = 1; number <= 5 && renderer->sceneObject().activeSelf(); ++number) {
-            if (renderer->sprite == UiUtil::loadSprite(formatText(BattleConstants::Img::EliteHp, number))) {
+            if (renderer->sprite ==
+                UiUtil::loadSprite(formatText(BattleConstants::Img::EliteHp, number))) {
                 return number;
             }
         }
@@ -103,7 +105,8 @@ TEST_F(UnitTest, AnEliteBarEmptiesLayerByLayerAndComesBackFromItsPool) {
     };
     const auto shown = [&] {
         engine.stepSeconds(0.25F);
-        return formatText("{0} over {1} at {2:F1} '{3}'", numberOn("imageHp2"), numberOn("imageHp1"),
+        return formatText("{0} over {1} at {2:F1} '{3}'", numberOn("imageHp2"),
+                          numberOn("imageHp1"),
                           bar->self<Transform>("imageHpMask")->localPosition().x,
                           bar->self<WorldLabel>("lblHp")->text());
     };
@@ -144,7 +147,8 @@ protected:
 
     static float blendOf(const Life<EnemyNode>& enemy) {
         return GetParam() ? enemy->self<InstancedSpriteRenderer>("body")->hitBlend()
-                          : enemy->self<MeshRenderer>("body")->propertyBlock().getFloat(PropertyId("_HitEffectBlend"));
+                          : enemy->self<MeshRenderer>("body")->propertyBlock().getFloat(
+                                PropertyId("_HitEffectBlend"));
     }
 };
 
@@ -169,7 +173,8 @@ TEST_P(EnemyModelTest, APreCreatedEnemyStartsItsWalkAtARandomPoint) {
     Random::script({0.5F});
     const Life<EnemyNode> enemy = spawnEnemy(*record, {});
     EXPECT_EQ(GetParam() ? enemy->self<ActorSpriteAnimationController>("body")->CurrentLocalTime()
-                         : enemy->skeletonAnimation->state().current()->trackTime, 0.5F);
+                         : enemy->skeletonAnimation->state().current()->trackTime,
+              0.5F);
 }
 
 TEST_P(EnemyModelTest, WithoutAnyDeathClipTheEnemyJustVanishes) {

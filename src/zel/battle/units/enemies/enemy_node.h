@@ -204,6 +204,8 @@ private:
     void releaseRecord();
 
     [[nodiscard]] bool isVulnerable() const;
+    void reactToHit(const Life<Attributer>& attacker, const DamageData& damageData,
+                    const TakeDamageData& result);
     void die(const Life<Attributer>& killer);
     void takeKnockback(const DamageData& hit);
     void takeDrag(const DamageData& hit);

@@ -83,6 +83,26 @@ TakeDamageData EnemyNode::takeDamage(Life<Attributer> attacker, const DamageData
     const DamageCredit credit(*damageData.attributerData);
     TakeDamageData result = m_enemyData->takeDamage(damageData);
     m_isKilled = result.isKill;
+    try {
+        reactToHit(attacker, damageData, result);
+    } catch (...) {
+        // A handler that fails must not leave an enemy that is neither dead nor vulnerable.
+        m_isKilled = false;
+        throw;
+    }
+    credit.report(result.realDamageValue);
+    if (life && m_enemyData) {
+        if (m_enemyData->isBoss()) {
+            addLostHp(result.realDamageValue);
+        }
+        updateAttributesInfo();
+    }
+    return result;
+}
+
+void EnemyNode::reactToHit(const Life<Attributer>& attacker, const DamageData& damageData,
+                           const TakeDamageData& result) {
+    const Life<EnemyNode> life(this);
     if (!damageData.isSuicide) {
         FloatingTextHelper::ShowEnemyHurt(getBodyPosition(), damageData, result);
     }
@@ -95,14 +115,6 @@ TakeDamageData EnemyNode::takeDamage(Life<Attributer> attacker, const DamageData
         updateInfoNode();
         enemyTakeHit();
     }
-    credit.report(result.realDamageValue);
-    if (life && m_enemyData) {
-        if (m_enemyData->isBoss()) {
-            addLostHp(result.realDamageValue);
-        }
-        updateAttributesInfo();
-    }
-    return result;
 }
 
 void EnemyNode::die(const Life<Attributer>& killer) {
