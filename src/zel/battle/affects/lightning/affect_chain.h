@@ -1,0 +1,25 @@
+#pragma once
+
+#include "zel/battle/affects/lightning/chain_config.h"
+#include "zel/battle/affects/typed_shape.h"
+
+namespace zel {
+
+/// A rectangle stretched between two objects or points, which hurts the enemies that touch it.
+class AffectChain : public TypedShape<ChainConfig> {
+public:
+    [[nodiscard]] AffectExecuteData executeAffect() override;
+
+    /// Lays the chain between its ends.
+    virtual void updateCollide();
+
+protected:
+    void setUp() override;
+    void updateRunning() override;
+
+private:
+    /// Unlike a `recoveryAffect` from outside, this raises `AffectEnd`.
+    void endWithObjects();
+};
+
+} // namespace zel
