@@ -1,3 +1,4 @@
+#include "zel/battle/affects/areas/affect_circle.h"
 #include "zel/battle/affects/bullets/bullet_config.h"
 #include "zel/battle/affects/strikes/affect_single.h"
 #include "zel/battle/affects/strikes/affect_suicide.h"
@@ -114,6 +115,11 @@ std::shared_ptr<Config> blastAroundOwner(const EnemySkill& skill) {
 Routine EnemySkill::enemySingleSkill() {
     co_await strikeInWaves(*this, on<AffectSingle>(Layer::Affect),
                            strikeAtTarget(*this, enemyNode->getSkillActivePosition(), kStrike));
+}
+
+Routine EnemySkill::enemyCircleBoomSkill(TriggerData /*trigger*/) {
+    co_await strikeInWaves(*this, on<AffectCircle>(Layer::Affect),
+                           blastAroundOwner<CircleConfig>(*this));
 }
 
 Routine EnemySkill::enemySuicideSkill() {

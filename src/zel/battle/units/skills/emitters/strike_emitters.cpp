@@ -1,3 +1,4 @@
+#include "zel/battle/affects/strikes/affect_death.h"
 #include "zel/battle/affects/strikes/affect_single.h"
 #include "zel/battle/core/clock/battle_time.h"
 #include "zel/battle/units/enemies/enemy_node.h"
@@ -45,6 +46,15 @@ Routine BaseSkill::triggerSingleSkill(TriggerData trigger) {
         co_await waitWaveGap(*this);
     }
     co_await waitAllAffectDone(strikes);
+}
+
+Routine BaseSkill::triggerDeathSkill(TriggerData trigger) {
+    if (!isLiving(trigger.triggerEnemy)) {
+        co_return;
+    }
+    const auto config = makeConfig<DeathConfig>(*this, trigger.executePosition, kPlain);
+    config->targetEnemy = trigger.triggerEnemy;
+    co_await waitWhileRunning(launch(*this, on<AffectDeath>(Layer::Affect), config));
 }
 
 Routine BaseSkill::triggerTeleportSkill(TriggerData trigger) {
