@@ -13,6 +13,8 @@
 #include "zel/config/tables.h"
 #include "zel/services/resources/ui_util.h"
 
+#include "sample/battle/skills/event_rules.h"
+
 namespace zel::sample {
 
 /// Components update in order of first activation, so one that is made with the field comes ahead
@@ -63,11 +65,13 @@ SampleBattle::SampleBattle(IConfigManager& config) : m_config(&config) {
     SkeletonSimulationBudgetManager::CreateInstanceIfNeeded();
     enemyLogic.onEnemyDue.add(
         [this](EnemyData& record) { spawnEnemy(record, record.appearPosition); });
+    skillLogic.onTrigger.add(&fireTriggeredSkills);
     setHero({});
     setWall({});
 }
 
 SampleBattle::~SampleBattle() {
+    arsenal.clear();
     BattleTime::killAllTween();
     // Units and effects call the bridge as they go, so the scene goes while all else still stands.
     if (const Ref<SceneObject> root = field.root()) {
@@ -91,6 +95,9 @@ Ref<Node> SampleBattle::deploy(AttributerData& record, std::string_view template
             : UiUtil::loadPrefab(templatePath, layer);
     object->transform().position({position.x, 0.0F, position.y});
     const Ref<Node> node = object->addComponent<Node>();
+    node->onTriggerSkill.add([this, node](Ref<SkillData> skill, const TriggerData& trigger) {
+        arsenal.skillOf(node, skill)->runTriggerSkill(trigger);
+    });
     node->activeAttributer(node.get(), record);
     return node;
 }
@@ -125,6 +132,16 @@ Ref<WeaponRecord> SampleBattle::addWeapon(const DefenderSetup& setup, WeaponUnlo
     state.applyCardGains(*weapon);
     m_weaponNodes.push_back(deploy<WeaponNode>(*weapon, setup.templatePath, setup.position));
     return weapon;
+}
+
+void SampleBattle::openFire() {
+    arsenal.arm(m_heroNode, m_hero->skills());
+    arsenal.arm(m_wallNode, m_wall->skills());
+    for (std::size_t index = 0; index < m_weapons.size(); ++index) {
+        if (m_weapons[index] && m_weaponNodes[index]) {
+            arsenal.arm(m_weaponNodes[index], m_weapons[index]->skills());
+        }
+    }
 }
 
 Life<EnemyNode> SampleBattle::spawnEnemy(EnemyData& record, Vector3 position) {
@@ -171,6 +188,7 @@ void SampleBattle::advance() {
     BattleTime::updateTime();
     field.getGridCollisionSystem().Update(field.getEnemyLimitRect());
     onFrame();
+    arsenal.update();
 }
 
 Ref<CardData> SampleBattle::addCard(int cardId) {

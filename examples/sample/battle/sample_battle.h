@@ -11,6 +11,7 @@
 #include "sample/battle/hud.h"
 #include "sample/battle/player.h"
 #include "sample/battle/skill_logic.h"
+#include "sample/battle/skills/arsenal.h"
 #include "sample/battle/spawn_dice.h"
 
 namespace zel::sample {
@@ -31,6 +32,10 @@ public:
     Ref<HeroRecord> setHero(const DefenderSetup& setup, HeroUnlocks unlocks = {});
     Ref<WallRecord> setWall(const DefenderSetup& setup, WallUnlocks unlocks = {});
     Ref<WeaponRecord> addWeapon(const DefenderSetup& setup, WeaponUnlocks unlocks = {});
+
+    /// The defenders that are here now begin to use their skills. Until then they only use those
+    /// that events trigger.
+    void openFire();
 
     /// Takes a node of the record's template from the pool, and lets the enemy loose at that world
     /// position. Enemies that other enemies call are spawned without being asked for.
@@ -76,12 +81,13 @@ public:
     Field field;
     Hud hud;
     SkillLogic skillLogic;
+    Arsenal arsenal;
     EnemyLogic enemyLogic;
     SpawnDice spawnDice;
     std::shared_ptr<ICustomPursuitEnemySelector> pursuitSelector;
 
     /// In every frame, after the clock has moved and before any unit or effect updates: the place
-    /// for the game's waves and its defenders' skills.
+    /// for the game's waves. The defenders' skills come next.
     Event<> onFrame;
 
 private:

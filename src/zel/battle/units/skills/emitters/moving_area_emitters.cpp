@@ -22,8 +22,9 @@ Routine sweepRectangle(BaseSkill& skill, Vector3 origin, float angle, bool faces
     const Vector3 way{0.0F, 0.0F, toFloat(attributes->getAttrIntValue(AttrAffectType::Move))};
     const float seconds = attributes->getAttrFloatValue(AttrAffectType::Duration);
 
-    const Life<BaseAffect> rectangle = activate(skill, on<AffectRectangle>(Layer::Battlefield),
-                                                config, faces ? std::optional(angle) : std::nullopt);
+    const Life<BaseAffect> rectangle =
+        activate(skill, on<AffectRectangle>(Layer::Battlefield), config,
+                 faces ? std::optional(angle) : std::nullopt);
     if (rectangle) {
         rectangle->playTween(
             Tween::move(rectangle->transform(), origin + way, seconds).ease(Ease::Linear));
