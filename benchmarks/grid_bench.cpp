@@ -114,6 +114,7 @@ private:
 class CoreGrid {
 public:
     explicit CoreGrid(const std::vector<Vector2>& units) {
+        m_candidates.reserve(units.size());
         for (const Vector2 position : units) {
             const auto unit = test::PlainUnit::create(CollideLayer::EnemyGround, worldOf(position),
                                                       {test::rectangle(kUnitSize)});

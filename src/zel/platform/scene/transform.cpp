@@ -92,7 +92,14 @@ Vector3 Transform::inverseTransformPoint(Vector3 worldPoint) const {
 }
 
 void Transform::refreshPosition() const {
-    m_position = m_parent != nullptr ? m_parent->transformPoint(m_localPosition) : m_localPosition;
+    if (m_parent == nullptr) {
+        m_position = m_localPosition;
+    } else if (m_localPosition == Vector3{}) {
+        // Most children sit at their parent's origin, where its axes make no difference.
+        m_position = m_parent->position();
+    } else {
+        m_position = m_parent->transformPoint(m_localPosition);
+    }
     m_isPositionStale = false;
 }
 

@@ -111,6 +111,7 @@ private:
     void testShape(std::size_t index, const Poll& poll);
     bool testCandidate(const PlacedShape& shape, const Ref<ICollideController>& candidate,
                        const Poll& poll);
+    bool raiseOverlap(const Ref<ICollideController>& candidate, Attributer& unit, const Poll& poll);
     void dropLostOverlaps(const Poll& poll);
     [[nodiscard]] PlacedShape place(std::size_t index, const Poll& poll) const;
     [[nodiscard]] bool isAbandoned(const Poll& poll) const;

@@ -93,16 +93,23 @@ void CollideController::testShape(std::size_t index, const Poll& poll) {
 bool CollideController::testCandidate(const PlacedShape& shape,
                                       const Ref<ICollideController>& candidate, const Poll& poll) {
     Attributer* const unit = unitOf(candidate);
+    const bool isHit = unit != nullptr && shape.hits(unit->CachedTransform().position(),
+                                                     candidate->getCollideConfigs());
+    if (!isHit && m_currentCollisions.empty()) [[likely]] {
+        return false;
+    }
     if (unit == nullptr || !takesPart(*candidate, *unit)) {
         if (std::uint64_t* const keptBy = m_currentCollisions.find(candidate)) {
             *keptBy = std::max(*keptBy, poll.number);
         }
         return false;
     }
-    if (!shape.hits(unit->CachedTransform().position(), candidate->getCollideConfigs())) {
-        return false;
-    }
+    return isHit && raiseOverlap(candidate, *unit, poll);
+}
 
+/// Enter or stay, unless an earlier shape has raised one in this poll. True when a handler has run.
+bool CollideController::raiseOverlap(const Ref<ICollideController>& candidate, Attributer& unit,
+                                     const Poll& poll) {
     std::uint64_t& keptBy = m_currentCollisions[candidate];
     if (keptBy >= poll.number) {
         return false;
@@ -110,7 +117,7 @@ bool CollideController::testCandidate(const PlacedShape& shape,
     const bool isNew = std::exchange(keptBy, poll.number) == 0;
     Event<Attributer&>& event = isNew ? OnCollideEnter : OnCollideStay;
     const bool isHeard = !event.empty();
-    event(*unit);
+    event(unit);
     return isHeard;
 }
 

@@ -133,7 +133,12 @@ void GridCollisionSystem::fileUnit(const Ref<ICollideController>& handle, Vector
         }
         dropRepeatedCells(firstFiling);
     }
-    m_units.push_back({handle, whole.min.x, whole.max.x, unit.getLayerMask()});
+    // Filled in place, like the filings: copying a fresh temporary stalls the processor.
+    WrappedUnit& entry = m_units.emplace_back();
+    entry.Unit = handle;
+    entry.MinValue = whole.min.x;
+    entry.MaxValue = whole.max.x;
+    entry.layerMask = unit.getLayerMask();
 }
 
 /// Files the unit that is about to be appended. The corners are measured in cells.
@@ -142,7 +147,9 @@ void GridCollisionSystem::fileInCells(Vector2 lowCorner, Vector2 highCorner) {
     const auto unit = static_cast<std::uint32_t>(m_units.size());
     for (int row = buckets.firstRow; row < buckets.endRow; ++row) {
         for (int column = buckets.firstColumn; column < buckets.endColumn; ++column) {
-            m_filings.push_back({static_cast<std::uint32_t>(row * m_width + column), unit});
+            Filing& filing = m_filings.emplace_back();
+            filing.cell = static_cast<std::uint32_t>(row * m_width + column);
+            filing.unit = unit;
         }
     }
 }
@@ -155,6 +162,10 @@ void GridCollisionSystem::dropRepeatedCells(std::size_t firstFiling) {
 }
 
 void GridCollisionSystem::sortIntoBuckets() {
+    // A unit no larger than a cell lies in four at most, so moving about never allocates.
+    m_filings.reserve(4 * m_units.capacity());
+    m_entries.reserve(m_filings.capacity());
+
     for (const Filing filing : m_filings) {
         ++m_bucketStarts[filing.cell];
     }

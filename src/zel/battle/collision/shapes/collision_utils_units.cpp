@@ -76,8 +76,9 @@ bool CollisionUtils::CheckPointRectangle(Vector3 pointWorldPos, Vector2 pointOff
     if (body.covers(point)) {
         return true;
     }
-    return hasOldPosition && Outline(body.min, body.min + rectSize)
-                                 .isCrossedBy(shifted(oldPointWorldPos, pointOffset), point);
+    const Vector3 oldPoint = shifted(oldPointWorldPos, pointOffset);
+    return hasOldPosition && !body.isBesideSegment(oldPoint, point) &&
+           Outline(body.min, body.min + rectSize).isCrossedBy(oldPoint, point);
 }
 
 bool CollisionUtils::CheckCircleRectangle(Vector3 circleCenter, Vector3 rectCenter,
