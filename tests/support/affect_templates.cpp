@@ -29,14 +29,16 @@ constexpr std::string_view kEffectJson =
 
 void addAffectTemplate(std::string_view path, std::string_view className,
                        const AffectCollider& collider) {
-    addAsset(path, formatText(R"({{"components": [{{"type": "{0}"}}], "children": [
+    const std::string component =
+        className.empty() ? std::string() : formatText(R"({{"type": "{0}"}})", className);
+    addAsset(path, formatText(R"({{"components": [{0}], "children": [
         {{"name": "model", "children": [
             {{"name": "collider", "layer": {1},
               "components": [{{"type": "CollideController", "collideConfigs": [{2}]}}]}},
             {{"name": "effNode", "components": [{{"type": "SpriteRenderer"}}],
               "children": [{{"name": "shadowTrans"}}]}}]}},
         {{"name": "startEffect"}}, {{"name": "endEffect"}}]}})",
-                              className, static_cast<int>(collider.layer), shapeJson(collider)));
+                              component, static_cast<int>(collider.layer), shapeJson(collider)));
     addIfMissing(BattleConstants::Prefab::BaseHit, kEffectJson);
     addIfMissing(BattleConstants::Prefab::AffectBuff,
                  R"({"components": [{"type": "AffectBuff"}], "children": [{"name": "model"}]})");

@@ -20,6 +20,7 @@ struct AffectCollider {
 
 /// Makes a template of any registered affect class loadable. It has every optional child, and a
 /// sprite on "model/effNode". The shared hit effect and the buff template come with it.
+/// Without a class name, taking the object from its pool adds the class that is asked for.
 ///
 ///     addAffectTemplate(record->prefabPath(), "AffectCircle", {.shape = CollideType::Circle});
 void addAffectTemplate(std::string_view path, std::string_view className,

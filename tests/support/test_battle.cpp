@@ -2,6 +2,7 @@
 
 #include "zel/battle/core/enemies/enemy_data.h"
 #include "zel/battle/core/enemies/group_data.h"
+#include "zel/services/device/screen_mgr.h"
 #include "zel/services/log/log_util.h"
 #include "zel/services/resources/resource_mgr.h"
 #include "zel/services/scene/game_util.h"
@@ -21,6 +22,7 @@ public:
 
 BattleGround::BattleGround(const Action<Host&>& configure) : engine(configure) {
     LogUtil::isPrint() = true;
+    ScreenMgr::canvasSize({0.0F, 0.0F, 1080.0F, 1920.0F}); // Bullets end beyond it.
     // Effect records ask for their templates, even when a test has added none.
     static_cast<void>(MemoryResources::current());
     addEnemyAccessories();
