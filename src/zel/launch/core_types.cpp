@@ -13,6 +13,7 @@ void registerSkeletonTypes(TypeRegistry& types);
 void registerAnimationTypes(TypeRegistry& types);
 void registerUiTypes(TypeRegistry& types);
 void registerAffectTypes(TypeRegistry& types);
+void registerShapeTypes(TypeRegistry& types);
 void registerWidgetTypes(TypeRegistry& types);
 void registerCollisionTypes(TypeRegistry& types);
 void registerUnitTypes(TypeRegistry& types);
@@ -29,6 +30,7 @@ void registerCoreTypes(TypeRegistry& types) {
     registerAnimationTypes(types);
     registerUiTypes(types);
     registerAffectTypes(types);
+    registerShapeTypes(types);
     registerWidgetTypes(types);
     registerCollisionTypes(types);
     registerUnitTypes(types);

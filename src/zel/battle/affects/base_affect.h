@@ -190,6 +190,10 @@ protected:
     /// Whether the effect cannot reach the enemy's zone.
     bool refuseIfImmune(EnemyNode& enemy, ImmuneText text = ImmuneText::Shown) const;
 
+    /// What an enter handler starts with: the unit as an enemy that the effect can reach, or false.
+    /// An entry after the end of the game recovers the affect.
+    [[nodiscard]] Life<EnemyNode> admitEnemy(Attributer& unit);
+
     /// The living enemies in the collider that the effect can reach, once each, in the order in
     /// which they entered. The list is this object's own, and the next call refills it.
     EnemyList& gatherEnemies(ImmuneText text = ImmuneText::Shown);

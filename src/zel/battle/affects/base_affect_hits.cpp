@@ -34,6 +34,15 @@ bool BaseAffect::refuseIfImmune(EnemyNode& enemy, ImmuneText text) const {
     return true;
 }
 
+Life<EnemyNode> BaseAffect::admitEnemy(Attributer& unit) {
+    if (!isGameRunning()) {
+        recoveryAffect();
+        return nullptr;
+    }
+    const Life<EnemyNode> enemy = dynamic_cast<EnemyNode*>(&unit);
+    return enemy && affectBaseData && !refuseIfImmune(*enemy) ? enemy : nullptr;
+}
+
 EnemyList& BaseAffect::gatherEnemies(ImmuneText text) {
     affectCollider()->GetCurrentCollisions(m_overlappingUnits);
     m_gatheredEnemies.clear();

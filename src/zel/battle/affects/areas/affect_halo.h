@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zel/base/ordered_set.h"
 #include "zel/battle/affects/areas/halo_config.h"
 #include "zel/battle/affects/typed_shape.h"
 
@@ -29,6 +30,8 @@ private:
     // As they were at activation, so that what was given is taken off even if the record changes.
     Ref<BuffData> m_auraBuff;
     int m_auraBuffId = 0;
+
+    OrderedSet<int> m_auraCarriers; ///< The index ids of those that have the aura from this halo.
 };
 
 } // namespace zel

@@ -36,12 +36,8 @@ void AffectBullet::activeAffect(Life<Attributer> owner, std::shared_ptr<BaseAffe
 }
 
 void AffectBullet::collisionEnemy(Attributer& unit) {
-    if (!isGameRunning()) {
-        recoveryAffect();
-        return;
-    }
-    const Life<EnemyNode> enemy = dynamic_cast<EnemyNode*>(&unit);
-    if (!enemy || !affectBaseData || refuseIfImmune(*enemy)) {
+    const Life<EnemyNode> enemy = admitEnemy(unit);
+    if (!enemy) {
         return;
     }
     if (enemy->isBlockBullet()) {

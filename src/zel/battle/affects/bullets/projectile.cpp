@@ -27,6 +27,11 @@ float Projectile::wrappedOnce(float angle) {
     return angle < 0.0F ? angle + 360.0F : angle;
 }
 
+Tween Projectile::growFromLaunch(Transform& projectile) {
+    projectile.localScale(Vector3(kLaunchScale));
+    return Tween::scale(projectile, Vector3(1.0F), kGrowSeconds).ease(Ease::Linear);
+}
+
 void Projectile::launch(std::shared_ptr<ProjectileConfig> config) {
     m_flight = std::move(config);
     affectData = m_flight->affectData;
@@ -48,8 +53,7 @@ void Projectile::launch(std::shared_ptr<ProjectileConfig> config) {
     hitEnemyList = m_flight->excludeEnemyList;
     edgeReflexEnemyList = *hitEnemyList;
 
-    transform().localScale(Vector3(kLaunchScale));
-    playTween(Tween::scale(transform(), Vector3(1.0F), kGrowSeconds).ease(Ease::Linear));
+    playTween(growFromLaunch(transform()));
     if (affectCollider() && collideConfig().type == CollideType::Circle) {
         scaleEffectToRadius(m_flight->radius);
     }

@@ -13,6 +13,9 @@ public:
     /// The value of `targetAngle` when there is nowhere to turn.
     static constexpr float kNoTargetAngle = -360.0F;
 
+    /// Makes a projectile small, and gives the tween that grows it to its size.
+    [[nodiscard]] static Tween growFromLaunch(Transform& projectile);
+
     void recoveryAffect() override;
 
     virtual void changeDirection(float angle);

@@ -21,7 +21,7 @@ protected:
     void updateRunning() override;
 
 private:
-    [[nodiscard]] Life<EnemyNode> sharedTarget();
+    [[nodiscard]] static Life<EnemyNode> sharedTarget(const LaserDiagonalConfig& config);
 };
 
 } // namespace zel

@@ -1,0 +1,26 @@
+#include "zel/battle/affects/areas/affect_rectangle.h"
+
+#include "zel/base/numbers.h"
+
+namespace zel {
+
+void AffectRectangle::setUp() {
+    const Vector2 size = settings().size;
+    currentArea = size.x * size.y;
+    effectLimit = effectLimitFor(currentArea / BaseArea, BaseCount);
+    effectRate = toFloat(effectLimit) / toFloat(BaseCount);
+    scaleEffectToSize(size);
+}
+
+AffectExecuteData AffectRectangle::executeAffect() {
+    const EnemyList& enemies = gatherEnemies();
+    AffectExecuteData tick =
+        hitAll(enemies, {.knockback = Knockback::FromCentre,
+                         .effectStep = effectStepFor(countOf(enemies), effectLimit)});
+    for (HitEnemyData& hit : tick.hitEnemyDataList) {
+        hit.damageData.knockbackAbsolute = settings().knockbackAbsolute;
+    }
+    return tick;
+}
+
+} // namespace zel
