@@ -6,25 +6,14 @@
 #include "support/tables/table_encoder.h"
 #include "support/test_engine.h"
 
-#include <malloc.h>
-
 // Loading and resolving a set from the contents of its files. The argument is the number of rows,
 // spread evenly over the tables.
 
 namespace zel::bench {
 namespace {
 
-/// Left alone, glibc hands a large freed set back to the kernel but keeps a small one, so only the
-/// large set would pay for fresh pages in each iteration. This holds for the rest of the process.
-void keepFreedMemory() {
-    constexpr int kMegabyte = 1 << 20;
-    mallopt(M_TRIM_THRESHOLD, 256 * kMegabyte);
-    mallopt(M_MMAP_THRESHOLD, 32 * kMegabyte);
-}
-
 /// `encode(fileName, rows)` gives a file's contents, and `open(contents)` what a loader returns.
 void measureLoad(benchmark::State& state, auto encode, auto open) {
-    keepFreedMemory();
     test::TestTables source;
     for (int rows = 0; rows < state.range(0); rows += test::kTableCount) {
         test::addLinkedRows(source, rows * 100);
