@@ -2,11 +2,17 @@
 
 #include "zel/platform/framework/resources/resource_types.h"
 
+#include <span>
 #include <string>
+#include <vector>
 
 namespace zel {
 
-/// Builds the run mode, and identifies and ends the process.
+class AnyValue;
+class Assembly;
+struct VersionTipCfg;
+
+/// Builds the run mode, identifies and ends the process, and enters the logic module.
 class VersionUtil {
 public:
     [[nodiscard]] static VersionUtil& Instance();
@@ -28,6 +34,20 @@ public:
     [[nodiscard]] static const std::string& getProcessId();
 
     static void versionExitApp();
+
+    // These three stand on the launch, and are defined in `launch/modules/version_util_launch.cpp`.
+
+    /// Shows the start screen's tip dialog.
+    static void showTip(const VersionTipCfg& tip);
+
+    /// Calls a public static method of a loaded module, whose exceptions it passes on. Where the
+    /// module, the type or the method is missing, it shows a tip whose only button quits.
+    static void callAssemblyMethod(std::string_view assemblyName, std::string_view typeName,
+                                   std::string_view methodName,
+                                   std::span<const AnyValue> arguments);
+
+    /// The loaded assemblies whose short name begins with that of the logic module.
+    [[nodiscard]] static std::vector<const Assembly*> GetLocalHotfixAssemblies();
 
 private:
     std::string m_processId;

@@ -4,6 +4,7 @@
 #include "zel/platform/crypto/digest.h"
 #include "zel/platform/crypto/encoding.h"
 #include "zel/platform/storage/files.h"
+#include "zel/product/product_config.h"
 
 namespace zel {
 namespace {
@@ -19,6 +20,10 @@ ByteView rangeOf(ByteView bytes, std::ptrdiff_t offset, std::ptrdiff_t count) {
 
 std::string Md5Util::GetFromString(std::string_view text) {
     return GetFromBytes(asBytes(text));
+}
+
+std::string Md5Util::GetSaltedMD5(std::string_view text) {
+    return GetFromString(std::string(text) + ProductConfig::Instance()->getObfuscatorKey());
 }
 
 std::string Md5Util::GetFromBytes(ByteView bytes) {
