@@ -6,6 +6,7 @@ namespace zel {
 void registerTemplateTypes(TypeRegistry& types);
 void registerAudioTypes(TypeRegistry& types);
 void registerFrameworkTypes(TypeRegistry& types);
+void registerLaunchTypes(TypeRegistry& types);
 void registerNetworkTypes(TypeRegistry& types);
 void registerPackageTypes(TypeRegistry& types);
 void registerGraphicsTypes(TypeRegistry& types);
@@ -23,6 +24,7 @@ void registerCoreTypes(TypeRegistry& types) {
     registerTemplateTypes(types);
     registerAudioTypes(types);
     registerFrameworkTypes(types);
+    registerLaunchTypes(types);
     registerNetworkTypes(types);
     registerPackageTypes(types);
     registerGraphicsTypes(types);
