@@ -53,15 +53,19 @@ protected:
     LaunchTest() {
         const ByteView key = asBytes("the module's key");
         ModuleAssets::write(package.assetsFolder(), freshModule(), key);
-        package.add("Assets/Game/secret.bytes", asText(DynamicDecryptor(key).encrypt(asBytes("psst"))))
-            .add("Assets/Game/Herald.prefab", R"({"components": [{"type": "Herald", "text": "hi"}]})");
+        package
+            .add("Assets/Game/secret.bytes", asText(DynamicDecryptor(key).encrypt(asBytes("psst"))))
+            .add("Assets/Game/Herald.prefab",
+                 R"({"components": [{"type": "Herald", "text": "hi"}]})");
         announce(2, 11);
         connect();
     }
 
     void announce(int minor, int resource) {
-        server.answer(kCheckPath, {formatText(R"({{"code": 0, "majorVersion": 1, "minorVersion": {0},
-                                                  "resVersion": {1}}})", minor, resource)});
+        server.answer(kCheckPath,
+                      {.body = formatText(R"({{"code": 0, "majorVersion": 1, "minorVersion": {0},
+                                                  "resVersion": {1}}})",
+                                          minor, resource)});
     }
 
     void connect() {
@@ -82,7 +86,8 @@ protected:
 
     /// True when the module has taken over, false when a dialog waits for the player.
     bool settle() {
-        EXPECT_TRUE(stepNetworkUntil(engine, [] { return Launcher::hasHandedOver() || isDialogShown(); }));
+        EXPECT_TRUE(
+            stepNetworkUntil(engine, [] { return Launcher::hasHandedOver() || isDialogShown(); }));
         engine.stepFrames(2);
         return !isDialogShown();
     }
@@ -127,15 +132,18 @@ TEST_F(LaunchTest, AColdStartEntersTheModuleAndTheNextDownloadsNothing) {
     const std::vector<LoopbackServer::Request> requests = server.takeRequests();
     ASSERT_EQ(requests.size(), 2 + bundleCount);
     EXPECT_THAT(requests[0], FieldsAre("POST", kCheckPath, "application/json",
-                          R"({"deviceId":"device-1","platformType":1,"androidId":"",)"
-                          R"("imeiOrIdfa":"","clientVersion":"1.2.0.11","channel":"",)"
-                          R"("clientSha1":"","mac":"Phone 9"})"));
+                                       R"({"deviceId":"device-1","platformType":1,"androidId":"",)"
+                                       R"("imeiOrIdfa":"","clientVersion":"1.2.0.11","channel":"",)"
+                                       R"("clientSha1":"","mac":"Phone 9"})"));
     EXPECT_THAT(requests[1].path, AllOf(StartsWith("/ANDROID/1.2/"), HasSubstr("1.2.0.12")));
     EXPECT_THAT(said, ElementsAre("gameStart", "psst", "hi"));
     EXPECT_THAT(engine.errors(), IsEmpty());
-    EXPECT_THAT(infos(), IsSupersetOf({kModuleWasMapped, "Updatable resource mode detected.",
-                              "[CheckVersion] local:1.2.0.11, server:1.2.0.12, decision:UseServer, chosen:1.2.0.12",
-                              "Load hotfix assembly success: HotModules, Version=1.0"}));
+    EXPECT_THAT(
+        infos(),
+        IsSupersetOf(
+            {kModuleWasMapped, "Updatable resource mode detected.",
+             "[CheckVersion] local:1.2.0.11, server:1.2.0.12, decision:UseServer, chosen:1.2.0.12",
+             "Load hotfix assembly success: HotModules, Version=1.0"}));
     EXPECT_THAT(infos(), Contains(StartsWith("Load AOT assembly success: ")).Times(15));
     EXPECT_EQ(label("lblVersion"), "V1.2.0.12");
     EXPECT_EQ(label("loadingBar/lblProgress"), "100%");
@@ -144,7 +152,8 @@ TEST_F(LaunchTest, AColdStartEntersTheModuleAndTheNextDownloadsNothing) {
 
     restart();
     ASSERT_TRUE(launch());
-    EXPECT_THAT(server.takeRequests(), ElementsAre(Field(&LoopbackServer::Request::body, HasSubstr("1.2.0.12"))));
+    EXPECT_THAT(server.takeRequests(),
+                ElementsAre(Field(&LoopbackServer::Request::body, HasSubstr("1.2.0.12"))));
     EXPECT_THAT(said, ElementsAre("gameStart", "psst", "hi"));
     EXPECT_FALSE(machine().hasData("UpdateDownloadCompleted"));
 }
@@ -204,7 +213,8 @@ TEST_P(ForgedLaunchTest, NothingForgedIsUsedAndThePopupShows) {
     if (forgery == Forgery::FlippedBit) {
         package.forge(path, [](BundleInfo&, Bytes& file) { file[file.size() / 2] ^= 1U; });
     } else {
-        package.forgeAsPlain(path, forgery == Forgery::Renamed ? "art.bundle" : package.bundleOf(path).name);
+        package.forgeAsPlain(path, forgery == Forgery::Renamed ? "art.bundle"
+                                                               : package.bundleOf(path).name);
     }
     ASSERT_FALSE(launch());
     expectDialog("/pre/error/error", "/pre/error/load_assembly");
@@ -223,13 +233,16 @@ TEST_P(ForgedLaunchTest, NothingForgedIsUsedAndThePopupShows) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EachAsset, ForgedLaunchTest,
-    Combine(Values(kModulePath, kMetadataPath, kKeyPath),
-            Values(Forgery::FlippedBit, Forgery::MarkedPlain, Forgery::Renamed)));
+                         Combine(Values(kModulePath, kMetadataPath, kKeyPath),
+                                 Values(Forgery::FlippedBit, Forgery::MarkedPlain,
+                                        Forgery::Renamed)));
 
 TEST_F(LaunchTest, ARetryLoadsOnlyTheGroupThatFailed) {
     package.add(kModulePath, "no machine code").build();
     ASSERT_FALSE(launch());
-    EXPECT_THAT(engine.errors(), ElementsAre(StartsWith(formatText("Load hotfix assembly failed: {0}  ErrorMessage", kModulePath))));
+    EXPECT_THAT(engine.errors(),
+                ElementsAre(StartsWith(
+                    formatText("Load hotfix assembly failed: {0}  ErrorMessage", kModulePath))));
     engine.clearLog();
     ASSERT_FALSE(confirm());
     EXPECT_THAT(infos(), Contains(StartsWith("Start to load ")).Times(1));
@@ -240,7 +253,9 @@ TEST_F(LaunchTest, ARetryLoadsOnlyTheGroupThatFailed) {
     announce(2, 12);
     restart();
     ASSERT_FALSE(launch());
-    EXPECT_THAT(engine.errors(), ElementsAre(formatText("Load AOT assembly failed: {0}, err: InterfaceMismatch", kMetadataPath)));
+    EXPECT_THAT(engine.errors(),
+                ElementsAre(formatText("Load AOT assembly failed: {0}, err: InterfaceMismatch",
+                                       kMetadataPath)));
     engine.clearLog();
     ASSERT_FALSE(confirm());
     EXPECT_THAT(infos(), Contains(StartsWith("Start to load AOT")).Times(15));
@@ -258,7 +273,8 @@ TEST_F(LaunchTest, AMissingKeyOpensThePopupAndALaterRetryEntersTheModule) {
     // The repaired version arrives while the popup is up.
     package.add(kKeyPath, asText(key)).build("1.2.0.12");
     AssetPackages::package().updateManifestAsync("1.2.0.12", 20);
-    ASSERT_TRUE(stepNetworkUntil(engine, [] { return AssetPackages::package().version() == "1.2.0.12"; }));
+    ASSERT_TRUE(
+        stepNetworkUntil(engine, [] { return AssetPackages::package().version() == "1.2.0.12"; }));
     const auto download = AssetPackages::package().createDownloader({});
     download->begin();
     ASSERT_TRUE(stepNetworkUntil(engine, [&] { return download->isDone(); }));
@@ -293,6 +309,8 @@ TEST_F(LaunchTest, AServerLostInMidDownloadAsksInThePlayersLanguageAndConfirmFet
     server.breakAfter(2);
     ASSERT_FALSE(confirm());
     EXPECT_EQ(dialog().lblMsg->text(), "ダウンロードに失敗しました。再試行しますか？");
+    EXPECT_THAT(label("loadingBar/Msg"),
+                MatchesRegex("ダウンロード中 [0-9]+\\.[0-9]{2}MB / [0-9]+\\.[0-9]{2}MB"));
     EXPECT_THAT(engine.errors(), ElementsAre(StartsWith("Failed to download file :ZelABPackage, "),
                                              StartsWith("Download resources failed, ")));
 
@@ -317,16 +335,12 @@ TEST_F(LaunchTest, OnMobileDataNothingIsDownloadedUnasked) {
     const std::string megabytes = toText(static_cast<double>(bytes) / 1048576.0, "F2");
     engine.host().reachability = NetworkReachability::MobileCarrier;
     ASSERT_FALSE(launch());
-    EXPECT_EQ(dialog().lblMsg->text(), "You are on mobile data. Download " + megabytes + " MB now?");
+    EXPECT_EQ(dialog().lblMsg->text(),
+              "You are on mobile data. Download " + megabytes + " MB now?");
     engine.stepSeconds(1.0F);
     EXPECT_THAT(takeBundlePaths(), IsEmpty());
 
-    press(dialog().btnSure);
-    EXPECT_TRUE(stepNetworkUntil(engine, [] { return label("loadingBar/Msg").ends_with("MB") || Launcher::hasHandedOver(); }));
-    if (!Launcher::hasHandedOver() && label("loadingBar/Msg").ends_with("MB")) {
-        EXPECT_THAT(label("loadingBar/Msg"), MatchesRegex("Downloading [0-9]+\\.[0-9]{2}MB / " + megabytes + "MB"));
-    }
-    EXPECT_TRUE(settle());
+    EXPECT_TRUE(confirm());
 }
 
 TEST_F(LaunchTest, LeavingTheDownloadCancelsItWithoutAStalePopup) {
@@ -334,7 +348,11 @@ TEST_F(LaunchTest, LeavingTheDownloadCancelsItWithoutAStalePopup) {
     const std::string slowPath = TestPackage::servedPath(package.bundleOf(kModulePath).fileName());
     server.answer(slowPath, {.body = "never whole", .stalls = true});
     Launcher::start();
-    ASSERT_TRUE(stepNetworkUntil(engine, [&] { return std::ranges::count(server.takePaths(), slowPath) > 0; }));
+    bool isAskedFor = false;
+    ASSERT_TRUE(stepNetworkUntil(engine, [&] {
+        isAskedFor = isAskedFor || std::ranges::count(server.takePaths(), slowPath) > 0;
+        return isAskedFor;
+    }));
 
     server.stopAnswering(slowPath);
     machine().changeState<ProcedureUpdateResources>();
@@ -356,18 +374,21 @@ TEST_F(LaunchTest, EachFailedStepOffersARetryOfItself) {
     EXPECT_THAT(server.takePaths(), IsEmpty());
     engine.host().reachability = NetworkReachability::LocalAreaNetwork;
 
-    for (const LoopbackServer::Reply& reply : {LoopbackServer::Reply{.body = "{}", .status = 500}, {"<html>"}, {"null"}}) {
+    for (const LoopbackServer::Reply& reply : {LoopbackServer::Reply{.body = "{}", .status = 500},
+                                               {.body = "<html>"},
+                                               {.body = "null"}}) {
         server.answer(kCheckPath, reply);
         ASSERT_FALSE(confirm());
-        expectFailure("/pre/error/link_fail", "Check version failed, Failed to connect to the server.");
+        expectFailure("/pre/error/link_fail",
+                      "Check version failed, Failed to connect to the server.");
     }
 
-    server.answer(kCheckPath, {R"({"code": 7})"});
+    server.answer(kCheckPath, {.body = R"({"code": 7})"});
     ASSERT_FALSE(confirm());
     expectFailure("/pre/error/check_version", "Check version failed, Error code: 7");
 
     // No version reads as 0.0.0.0, so the local one wins; it is stored before it is fetched.
-    server.answer(kCheckPath, {R"({"code": 0})"});
+    server.answer(kCheckPath, {.body = R"({"code": 0})"});
     ASSERT_FALSE(confirm());
     expectFailure("/pre/error/update_manifest", "Update manifest failed, ");
     EXPECT_EQ(SettingsStore::getString(kStoredVersion), "1.2.0.11");
@@ -380,7 +401,7 @@ TEST_F(LaunchTest, EachFailedStepOffersARetryOfItself) {
 
 TEST_F(LaunchTest, AnUntrustedCertificateIsRefused) {
     LoopbackServer secure(LoopbackServer::Security::SelfSigned);
-    secure.answer(kCheckPath, {R"({"code": 0})"});
+    secure.answer(kCheckPath, {.body = R"({"code": 0})"});
     ProductSettings::current().set(ProductSetting::DeployServerUrl, secure.url());
     package.build();
     package.serveFrom(secure);

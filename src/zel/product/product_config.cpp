@@ -86,11 +86,14 @@ ServerConfig ProductConfig::getServerConfig() const {
 }
 
 std::string ProductConfig::getGoogleConfig() const {
-    return orRandom(m_productConfig->getGoogleConfig(), {{.digits = 12}, {.text = "-", .lettersOrDigits = 32}, {.text = ".apps.googleusercontent.com"}});
+    return orRandom(m_productConfig->getGoogleConfig(), {{.digits = 12},
+                                                         {.text = "-", .lettersOrDigits = 32},
+                                                         {.text = ".apps.googleusercontent.com"}});
 }
 
 std::string ProductConfig::getSocialAppConfig() const {
-    return orRandom(m_productConfig->getSocialAppConfig(), {{.digits = 15}, {.text = ",", .lettersOrDigits = 32}});
+    return orRandom(m_productConfig->getSocialAppConfig(),
+                    {{.digits = 15}, {.text = ",", .lettersOrDigits = 32}});
 }
 
 std::string ProductConfig::getAttributionConfig() const {
@@ -98,7 +101,8 @@ std::string ProductConfig::getAttributionConfig() const {
 }
 
 std::string ProductConfig::getAdsAppId() const {
-    return orRandom(m_productConfig->getAdsAppId(), {{.text = "ca-app-pub-", .digits = 16}, {.text = "~", .digits = 10}});
+    return orRandom(m_productConfig->getAdsAppId(),
+                    {{.text = "ca-app-pub-", .digits = 16}, {.text = "~", .digits = 10}});
 }
 
 std::string ProductConfig::getKeystoreConfig() const {

@@ -69,7 +69,8 @@ const std::string& currentOf(const std::vector<std::string>& servers, int& index
 
 ServerConfig::ServerConfig(EntranceType entrance, std::vector<std::string> socketServers,
                            std::vector<std::string> httpServers)
-    : Entrance(entrance), m_socketServers(std::move(socketServers)),
+    : Entrance(entrance),
+      m_socketServers(std::move(socketServers)),
       m_httpServers(std::move(httpServers)) {
     if (entrance != EntranceType::Local) {
         return;

@@ -41,7 +41,11 @@ private:
 };
 
 EngineLocal<Ref<GameMainEntry>> instance;
-EngineLocal<ComponentCache<BaseComponent, DebuggerComponent, DownloadComponent, EntityComponent, EventComponent, FileSystemComponent, FsmComponent, NetworkComponent, ObjectPoolComponent, ProcedureComponent, ResourceComponent, SceneComponent, SettingComponent>> framework;
+EngineLocal<ComponentCache<BaseComponent, DebuggerComponent, DownloadComponent, EntityComponent,
+                           EventComponent, FileSystemComponent, FsmComponent, NetworkComponent,
+                           ObjectPoolComponent, ProcedureComponent, ResourceComponent,
+                           SceneComponent, SettingComponent>>
+    framework;
 
 } // namespace
 

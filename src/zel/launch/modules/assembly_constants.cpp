@@ -21,9 +21,10 @@ const OrderedSet<std::string>& AssemblyConstants::HotfixAssemblyNames() {
 
 const OrderedSet<std::string>& AssemblyConstants::AOTMetaAssemblyNames() {
     static const OrderedSet<std::string> names{
-        "Zel.Core.dll", "Runtime.Base.dll", "Tweens.dll", "Social.dll", "Protocol.dll",
-        "Json.dll", "Tables.dll", "Runtime.Collections.dll", "Runtime.System.dll", "Tasks.dll",
-        "Engine.Android.dll", "Engine.Core.dll", "Engine.Json.dll", "Engine.UI.dll", "Framework.dll"};
+        "Zel.Core.dll",       "Runtime.Base.dll", "Tweens.dll",         "Social.dll",
+        "Protocol.dll",       "Json.dll",         "Tables.dll",         "Runtime.Collections.dll",
+        "Runtime.System.dll", "Tasks.dll",        "Engine.Android.dll", "Engine.Core.dll",
+        "Engine.Json.dll",    "Engine.UI.dll",    "Framework.dll"};
     return names;
 }
 

@@ -41,9 +41,10 @@ std::optional<Bytes> readFromPackage(std::string_view path) {
 
 const OrderedSet<std::string>& AssemblyLoader::AOTMetaAssemblyNames() {
     static const OrderedSet<std::string> names{
-        "Zel.Core", "Runtime.Base", "Runtime.System", "Runtime.Collections", "Runtime.Files",
-        "Runtime.Numerics", "Runtime.Regex", "Runtime.Text", "Engine.Core", "Engine.Particles",
-        "Engine.UI", "Engine.Text", "Engine.Input"};
+        "Zel.Core",      "Runtime.Base",     "Runtime.System", "Runtime.Collections",
+        "Runtime.Files", "Runtime.Numerics", "Runtime.Regex",  "Runtime.Text",
+        "Engine.Core",   "Engine.Particles", "Engine.UI",      "Engine.Text",
+        "Engine.Input"};
     return names;
 }
 
@@ -109,7 +110,8 @@ bool AssemblyLoader::LoadMetadataForAOTAssembly(std::string_view assemblyName) {
     }
     const MetadataResult result = HotUpdateRuntime::loadMetadata(*bytes);
     if (result != MetadataResult::Ok) {
-        EngineLog::info(formatText("加载AOT程序集元数据异常:{0}, 错误码:{1}", assemblyName, result));
+        EngineLog::info(
+            formatText("加载AOT程序集元数据异常:{0}, 错误码:{1}", assemblyName, result));
         return false;
     }
     EngineLog::info(formatText("加载AOT程序集元数据成功:{0}", assemblyName));

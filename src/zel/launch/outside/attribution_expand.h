@@ -9,7 +9,8 @@
 namespace zel {
 
 /// Starts the host's attribution service with the `AttributionSettings` on its object, keeps what
-/// the service reports and works the install channel out from it. Each text is "" until it is known.
+/// the service reports and works the install channel out from it. Each text is "" until it is
+/// known.
 class AttributionExpand final : public Component {
 public:
     /// The first active one in any scene, or null.

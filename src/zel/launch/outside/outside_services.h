@@ -10,7 +10,8 @@ class ICrashReportService;
 class ILogViewer;
 
 /// The services that a host may supply, before it starts the launcher. The wrapper of one that is
-/// left out stays idle. A service makes its callbacks on the engine's thread, while the engine runs.
+/// left out stays idle. A service makes its callbacks on the engine's thread, while the engine
+/// runs.
 struct OutsideServices {
     /// The running engine's.
     [[nodiscard]] static OutsideServices& current();

@@ -6,14 +6,10 @@
 namespace zel {
 
 std::string GameVersionRequest::toJson() const {
-    const Json::Object members{{"deviceId", deviceId},
-                               {"platformType", platformType},
-                               {"androidId", androidId},
-                               {"imeiOrIdfa", imeiOrIdfa},
-                               {"clientVersion", clientVersion},
-                               {"channel", channel},
-                               {"clientSha1", clientSha1},
-                               {"mac", mac}};
+    const Json::Object members{{"deviceId", deviceId},           {"platformType", platformType},
+                               {"androidId", androidId},         {"imeiOrIdfa", imeiOrIdfa},
+                               {"clientVersion", clientVersion}, {"channel", channel},
+                               {"clientSha1", clientSha1},       {"mac", mac}};
     return Json(members).dump();
 }
 

@@ -10,11 +10,28 @@
 namespace zel {
 namespace {
 
-constexpr auto kPrecompiledAssemblies = std::to_array<std::string_view>(
-    {"Zel.Core", "Runtime.Base", "Runtime.Collections", "Runtime.Files", "Runtime.Numerics",
-     "Runtime.Regex", "Runtime.System", "Runtime.Text", "Engine.Android", "Engine.Core",
-     "Engine.Input", "Engine.Json", "Engine.Particles", "Engine.Text", "Engine.UI", "Framework",
-     "Json", "Protocol", "Social", "Tables", "Tasks", "Tweens"});
+constexpr auto kPrecompiledAssemblies = std::to_array<std::string_view>({"Zel.Core",
+                                                                         "Runtime.Base",
+                                                                         "Runtime.Collections",
+                                                                         "Runtime.Files",
+                                                                         "Runtime.Numerics",
+                                                                         "Runtime.Regex",
+                                                                         "Runtime.System",
+                                                                         "Runtime.Text",
+                                                                         "Engine.Android",
+                                                                         "Engine.Core",
+                                                                         "Engine.Input",
+                                                                         "Engine.Json",
+                                                                         "Engine.Particles",
+                                                                         "Engine.Text",
+                                                                         "Engine.UI",
+                                                                         "Framework",
+                                                                         "Json",
+                                                                         "Protocol",
+                                                                         "Social",
+                                                                         "Tables",
+                                                                         "Tasks",
+                                                                         "Tweens"});
 
 struct LoadedModule {
     SharedObject code;
