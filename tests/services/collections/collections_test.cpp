@@ -124,6 +124,7 @@ TEST(Table, ReadsStrictlyAndFallsBackOnlyForMissingKeys) {
     EXPECT_THROW((void)bag.GetBool("none"), NullReferenceError);
     EXPECT_EQ(bag.GetString("none"), std::nullopt);
     EXPECT_EQ(bag.GetTable("none"), nullptr);
+    EXPECT_EQ(bag.Get<AnyValue>("seven", AnyValue(1)).as<int>(), 7);
 
     EXPECT_EQ(bag.GetString("missing"), "");
     EXPECT_EQ(bag.Get<std::string>("missing", "fallback"), "fallback");

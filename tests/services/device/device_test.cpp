@@ -58,6 +58,20 @@ TEST_F(Screen, IsMeasuredAlikeInBothDirections) {
     }
 }
 
+TEST_F(Screen, DescribesItsMeasures) {
+    use(2160, 4320);
+    ScreenMgr::InitVertical();
+    const std::string screen = "(x:0.00, y:0.00, width:2160.00, height:4320.00)";
+    const std::string canvas = "(x:0.00, y:0.00, width:1080.00, height:2160.00)";
+    EXPECT_THAT(
+        ScreenMgr::GetScreenInfo(),
+        EndsWith("height:1920.00), 设计屏幕比例: 1.7777778, 屏幕尺寸: " + screen +
+                 ", 屏幕比例: 2, 画布尺寸: " + canvas +
+                 ", 画布缩放比例: 0.5, 像素缩放比例: 2, 背景适配缩放比例: 1.125, 刘海高度: 50"));
+    EXPECT_EQ(ScreenMgr::GetDeviceScreenInfo(),
+              "screen size: " + screen + ", canvas size: " + canvas + ", canvas ratio: 0.5");
+}
+
 TEST_F(Screen, KeepsTheFirstNotchThatIsNotZero) {
     use(1080, 2400);
     engine.host().operatingSystem = OperatingSystem::Android;

@@ -76,6 +76,18 @@ TEST_F(EventBus, EndsADispatchOnlyWhenItsOwnListChanges) {
     }
 }
 
+TEST_F(EventBus, AResetFromAListenerLetsGoOfTheListenersAfterTheOutermostDispatch) {
+    auto owned = std::make_shared<int>();
+    const std::weak_ptr<int> watched = owned;
+    bus.addEventListener<Pong>([&](const Pong&) { bus.ResetMgr(); });
+    bus.addEventListener<Ping>([&](const Ping&) { bus.dispatchEvent(Pong{}); });
+    bus.addEventListener<Ping>(
+        [this, owned = std::move(owned)](const Ping& ping) { record(ping); });
+    bus.dispatchEvent(Ping{1});
+    EXPECT_THAT(heard, ElementsAre(1));
+    EXPECT_TRUE(watched.expired());
+}
+
 TEST_F(EventBus, KeysListenersByTheExactRuntimeType) {
     Boss boss;
     boss.value = 5;

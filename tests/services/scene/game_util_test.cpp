@@ -115,6 +115,10 @@ TEST(SceneHelpers, ListFindAndDestroyChildren) {
     EXPECT_FALSE(directX->activeSelf());
     engine.step();
     EXPECT_EQ(names(ExtendSceneObject::GetAllChildren(root)), "axbx");
+    GameUtil::destroyChildrens(hidden);
+    EXPECT_FALSE(hidden->transform().child(0).sceneObject().activeSelf());
+    engine.step();
+    EXPECT_EQ(names(ExtendSceneObject::GetAllChildren(root)), "abx");
     GameUtil::destroyImmediateChildrens(root);
     EXPECT_EQ(root->transform().childCount(), 0);
 }

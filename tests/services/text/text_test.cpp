@@ -165,8 +165,9 @@ TEST(StringUtil, LooksUpPropertiesBeforeFields) {
 }
 
 TEST(VerifyUtil, KnowsOnlyNoneTextsAndUntypedListsAsEmpty) {
-    for (const AnyValue& value : AnyList{nullptr, "", std::make_shared<AnyList>(),
-                                         std::shared_ptr<Table>(), Ref<Tracked>()}) {
+    for (const AnyValue& value :
+         AnyList{nullptr, static_cast<const char*>(nullptr), "", std::make_shared<AnyList>(),
+                 std::shared_ptr<Table>(), Ref<Tracked>()}) {
         EXPECT_TRUE(VerifyUtil::isEmpty(value)) << value.ToString();
     }
     for (const AnyValue& value : AnyList{" ", 0, false, std::make_shared<std::vector<int>>()}) {

@@ -24,7 +24,11 @@ public:
 
     template <class T>
     AnyValue(T value) {
-        if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+        if constexpr (std::is_convertible_v<T, const char*>) {
+            if (value != nullptr) {
+                store(std::string(value));
+            }
+        } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
             store(std::string(std::move(value)));
         } else if constexpr (requires { value.has_value(); }) {
             *this = value ? AnyValue(*std::move(value)) : AnyValue();
@@ -53,7 +57,9 @@ public:
     /// optional, and throws `NullReferenceError` for every other `T`.
     template <class T>
     [[nodiscard]] T as() const {
-        if constexpr (requires(T value) { value.has_value(); }) {
+        if constexpr (std::is_same_v<T, AnyValue>) {
+            return *this;
+        } else if constexpr (requires(T value) { value.has_value(); }) {
             return isNull() ? T() : T(as<typename T::value_type>());
         } else {
             if (const T* const value = find<T>()) {

@@ -90,6 +90,10 @@ void EventMgr::ResetMgr() {
     m_eventDicActive.clear();
     m_filterTable.clear();
     m_clickTable.clear();
+    freeDroppedListsUnlessDispatching();
+}
+
+void EventMgr::freeDroppedListsUnlessDispatching() {
     if (m_dispatchDepth == 0) {
         const auto dropped = std::exchange(m_droppedLists, {});
     }

@@ -135,16 +135,22 @@ private:
         std::uint64_t version = 0;
     };
 
-    /// Counts a dispatch while it runs.
+    /// Counts a dispatch while it runs. The outermost one frees what a reset has left behind.
     class Dispatching {
     public:
-        explicit Dispatching(int& depth) : m_depth(&depth) { ++*m_depth; }
+        explicit Dispatching(EventMgr& bus) : m_bus(&bus) { ++m_bus->m_dispatchDepth; }
         Dispatching(const Dispatching&) = delete;
         Dispatching& operator=(const Dispatching&) = delete;
-        ~Dispatching() { --*m_depth; }
+
+        ~Dispatching() {
+            --m_bus->m_dispatchDepth;
+            if (!m_bus->m_droppedLists.empty()) [[unlikely]] {
+                m_bus->freeDroppedListsUnlessDispatching();
+            }
+        }
 
     private:
-        int* m_depth;
+        EventMgr* m_bus;
     };
 
     template <class T>
@@ -162,7 +168,7 @@ private:
         if (list == nullptr) {
             return;
         }
-        const Dispatching dispatching(m_dispatchDepth);
+        const Dispatching dispatching(*this);
         const std::uint64_t version = list->version;
         for (const auto& registration : list->registrations) {
             call(*registration);
@@ -176,6 +182,7 @@ private:
 
     void add(TypeKey type, std::unique_ptr<detail::EventRegistration> registration);
     void remove(TypeKey type, const detail::EventRegistration& registration);
+    void freeDroppedListsUnlessDispatching();
 
     void enableShield(TypeKey type, float time);
     void disableShield(TypeKey type);

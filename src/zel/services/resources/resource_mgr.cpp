@@ -13,6 +13,7 @@
 #include "zel/platform/storage/files.h"
 #include "zel/platform/storage/paths.h"
 #include "zel/platform/templates/prefab.h"
+#include "zel/product/resource_constant.h"
 #include "zel/product/version.h"
 
 namespace zel {
@@ -101,7 +102,7 @@ bool ResourceMgr::hasAsset(std::string_view path) {
         return true;
     }
     const bool exists = FrameworkRegistry::get<ResourceComponent>()->HasAsset(
-                            path, "ZelABPackage") > HasAssetResult::NotReady;
+                            path, ResourceConstant::PackageName) > HasAssetResult::NotReady;
     if (exists) {
         m_existsAssetNames.insert(path);
     }
