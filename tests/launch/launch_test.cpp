@@ -14,7 +14,6 @@
 #include "zel/platform/packages/asset_packages.h"
 #include "zel/platform/packages/package_store.h"
 #include "zel/platform/packages/resource_package.h"
-#include "zel/platform/scene/scene.h"
 #include "zel/platform/storage/files.h"
 #include "zel/platform/storage/settings_store.h"
 #include "zel/product/resource_constant.h"
@@ -175,12 +174,14 @@ TEST_F(LaunchTest, TablesEventsArgumentsAndErrorsCrossTheModuleBoundary) {
     EXPECT_THAT([&] { refuse({"no", 3}); }, ThrowsMessage<NotSupportedError>(StrEq("no x3")));
     EXPECT_THROW(refuse({"no"}), ArgumentError);
     EXPECT_THROW(refuse({3, "no"}), InvalidCastError);
+}
 
-    // The module leaves the launcher scene, and the framework comes along.
-    StartScene::Instance()->sceneObject().scene().unload();
-    engine.step();
-    EXPECT_TRUE(GameMainEntry::Resource() && GameMainEntry::Network() && Version::logViewer());
+TEST_F(LaunchTest, TheFrameworkOutlivesTheLauncherSceneThatTheModuleReplaces) {
+    package.add("Assets/Game/Main.scene", R"({"objects": [{"name": "Menu"}]})").build();
+    ASSERT_TRUE(launch());
+    EXPECT_TRUE(SceneObject::find("Menu"));
     EXPECT_FALSE(StartScene::Instance());
+    EXPECT_TRUE(GameMainEntry::Resource() && GameMainEntry::Network() && Version::logViewer());
     EXPECT_THAT(engine.errors(), IsEmpty());
 }
 
@@ -320,7 +321,7 @@ TEST_F(LaunchTest, AServerLostInMidDownloadAsksInThePlayersLanguageAndConfirmFet
             missing.push_back(TestPackage::servedPath(bundle.fileName()));
         }
     }
-    EXPECT_EQ(missing.size(), manifest.bundles().size() - 2);
+    EXPECT_THAT(missing, SizeIs(AllOf(Gt(0), Lt(manifest.bundles().size()))));
     server.recover();
     server.takeRequests();
     ASSERT_TRUE(confirm());

@@ -10,6 +10,7 @@
 #include "zel/platform/modules/module_entry.h"
 #include "zel/platform/scene/scene_object.h"
 #include "zel/platform/templates/prefab.h"
+#include "zel/platform/templates/scene_asset.h"
 #include "zel/services/bridge/service_bridge.h"
 #include "zel/services/events/event_mgr.h"
 
@@ -51,6 +52,10 @@ public:
         if (const DynamicDecryptor* const decryptor = DynamicDecryptor::findDefault()) {
             const auto secret = resources->LoadAssetSync<TextAsset>("Assets/Game/secret.bytes");
             say(std::string(asText(decryptor->decrypt(deref(secret).bytes()))));
+        }
+        if (resources->HasAsset("Assets/Game/Main.scene") != HasAssetResult::NotExist) {
+            deref(resources->LoadAssetSync<SceneAsset>("Assets/Game/Main.scene"))
+                .load(LoadSceneMode::Single);
         }
         deref(resources->LoadAssetSync<Prefab>("Assets/Game/Herald.prefab")).instantiate();
         EventMgr::Instance().addEventListener<SkillAsked>(&onSkillAsked);
