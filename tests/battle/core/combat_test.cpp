@@ -146,6 +146,48 @@ TEST_F(DamageTest, CoefficientsLimitsAndDecays) {
     }
 }
 
+// Each result is one above the decimal one, which the other groupings of the same terms give.
+TEST_F(DamageTest, SumsAndProductsKeepTheirGrouping) {
+    const auto enemy = spawn("attr: {InDamage: 5900, InMagicDamage: 6100, InFireDamage: 7300}");
+    const auto asked = [&](const Ref<AffectBaseData>& effect, DamageExtraData extra = {}) {
+        return effect->getDamage(*enemy, extra).damageValue;
+    };
+
+    EXPECT_EQ(asked(weaponEffect(AffectType::Affect, "Damage: 10000, Element: 1",
+                                 {{OutDamage, 1200},
+                                  {OutScienceDamage, 5500},
+                                  {OutFireDamage, 7900},
+                                  {AgainstNormalMonsterDamage, 700}})),
+              254);
+    EXPECT_EQ(asked(weaponEffect(AffectType::Affect, "Damage: 12500", {{OutDamage, 2500}}, 9200)),
+              301);
+
+    const auto bullet =
+        weaponEffect(AffectType::Bullet,
+                     "Damage: 10000, ThroughDecay: 2900, SplitDecay: 1400, EdgeReboundDecay: 700");
+    EXPECT_EQ(asked(bullet, {.hitCount = 2, .splitLevel = 1, .edgeReboundCount = 1}), 51);
+
+    tables.buff(formatText("id: 90, buffOverrideType: Stacking, {0}attr: {{Damage: 10000, "
+                           "Overlay: 2000, MaxStacks: 3}}",
+                           kFromAttack));
+    const auto buff = buffOf(*battle.addWeapon({.attributes = {{OutDamage, 2000}}}), 90);
+    for (int stack = 0; stack < 3; ++stack) {
+        buff->addStacking(7);
+    }
+    EXPECT_EQ(asked(buff, {.indexId = 7}), 169);
+
+    enemy->attributes()->Item(InPercentageDamage).SetBase(4100);
+    give(*enemy, "type: Debuff, attr: {StutasType: 3}");
+    DamageData damage = hit(100);
+    damage.weaponType = WeaponType::Magic;
+    damage.elementType = ElementalType::Fire;
+    damage.damageSource = DamageSourceType::MaxHealthPoint;
+    damage.debuffDamageIncrease = 0.0001F * 1200.0F;
+    damage.damageStatus = StatusType::Burn;
+    damage.damageStatusIncrease = 0.0001F * 5600.0F;
+    EXPECT_EQ(enemy->takeDamage(damage).finalDamageValue, 403);
+}
+
 TEST_F(DamageTest, TheBaseValueComesFromTheConfiguredUnit) {
     const auto enemy = spawn();
     battle.setHero({.attributes = {{Attack, 40}, {OutDamage, 10000}}});

@@ -215,6 +215,21 @@ TEST_F(GainTest, ACardStacksToItsCapAndWrapsInBattleDebug) {
     EXPECT_FALSE(battle.pickCard(21)->gainData());
 }
 
+TEST_F(GainTest, RemovingCardGainsTakesOnlyTheKeysThatSaySoAndOnlyWhileActive) {
+    const auto enemy = spawn();
+    const auto card = gainOf(kAttackGain, 20);
+    const auto marked = GainData::Create(card->baseAttrGain(), GainType::Core, "CardGain7");
+    enemy->applyGain(*card);
+    enemy->applyGain(*marked, 3);
+    enemy->removeCardGain();
+    EXPECT_EQ(valueOf(*enemy, Attack), 20);
+
+    enemy->applyGain(*marked, 3);
+    enemy->deactiveAttributer();
+    enemy->removeCardGain();
+    EXPECT_EQ(valueOf(*enemy, Attack), 50);
+}
+
 class SkillEventTest : public RecordsTest {};
 
 TEST_F(SkillEventTest, ACardUnlocksItsEventsOnUnitsSkillsAndEffects) {
@@ -419,6 +434,19 @@ TEST_F(BuffTest, CopiesDoNotStackAndTheGainsGoWithTheLastOfThem) {
     EXPECT_EQ(stateOf(*enemy), kUntouched);
 }
 
+TEST_F(BuffTest, ALaterCopyOfAnotherLevelMayEndFirst) {
+    const auto frost = buffOf(*battle.hero(), kFrost);
+    enemy->addBuff(*frost, 1);
+    battle.hero()->applyAttributerGain(*gainOf(kRaiseLevel));
+    enemy->addBuff(*frost, 2);
+
+    enemy->removeBuff(frost, 2);
+    enemy->removeBuff(frost, 2);
+    EXPECT_EQ(stateOf(*enemy), "speed 50, 0 gains, 元素：Ice, 异常状态：Stun, debuffed controlled");
+    enemy->removeBuff(frost, 1);
+    EXPECT_EQ(stateOf(*enemy), kUntouched);
+}
+
 TEST_F(BuffTest, ControlBuffsAndGainsCanBeTakenOffSeparately) {
     tables.buff("id: 31, attr: {StutasType: 1}").buff("id: 32, attr: {StutasType: 17}");
     const auto frost = buffOf(*battle.hero(), kFrost);
@@ -464,6 +492,12 @@ TEST_F(LifetimeTest, ARecordIsReleasedOnceWithItsLastReference) {
               Texts{"AttributerData 0 RefCount <= 0, AttributerId: 501"});
     EXPECT_EQ(takeErrors(), Texts{"AttributerData -1 RefCount < 0, AttributerId: 0"});
     EXPECT_EQ(ReferencePool::unusedCount<EnemyData>(), 1);
+}
+
+TEST_F(LifetimeTest, TheModulesOwnDataSurvivesThePool) {
+    enemy->SetUserData(7);
+    dismiss(enemy);
+    EXPECT_EQ(spawn()->GetUserData<int>(), 7);
 }
 
 TEST_F(LifetimeTest, TenThousandLivesLeaveNothingBehind) {

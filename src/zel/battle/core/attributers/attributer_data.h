@@ -102,6 +102,8 @@ public:
     /// Undoes the oldest `addBuff` of this record, even when the handle has turned false since.
     /// A gain goes with the last buff that grants its tag. Does nothing for a buff not on the unit.
     void removeBuff(const Ref<BuffData>& buff);
+    /// The same for one copy among several, which differ if the record changed between them.
+    void removeBuff(const Ref<BuffData>& buff, std::int64_t runningBuffId);
     void removeControlBuff();
     void applyBuffGain(BuffData& buff, std::int64_t runningBuffId);
     /// Takes back the gains as `removeBuff` does, and leaves the buff on the unit.

@@ -63,6 +63,15 @@ void AttributerData::removeBuff(const Ref<BuffData>& buff) {
     }
 }
 
+void AttributerData::removeBuff(const Ref<BuffData>& buff, std::int64_t runningBuffId) {
+    const auto copy = std::ranges::find_if(buffList(), [&](const CarriedBuff& carried) {
+        return carried.buff == buff && carried.indexId == runningBuffId;
+    });
+    if (copy != buffList().end()) {
+        removeBuffAt(copy - buffList().begin());
+    }
+}
+
 void AttributerData::removeControlBuff() {
     for (std::size_t index = buffList().size(); index-- > 0;) {
         if (BuffData::isControlBuff(buffList().at(index).status)) {

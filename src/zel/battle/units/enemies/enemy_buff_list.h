@@ -18,6 +18,7 @@ public:
         Ref<AffectBuff> buff;
         /// What the enemy's record has counted in; null once that has been counted out early.
         Ref<BuffData> record;
+        std::int64_t indexId = 0; ///< Of the running buff, as it was counted in.
         bool isStacking = false;
         bool isControl = false;
         std::uint64_t serial = 0; ///< Given by `add`.

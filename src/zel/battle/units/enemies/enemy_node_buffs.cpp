@@ -110,6 +110,7 @@ void EnemyNode::createBuff(Ref<BuffData> buffData, Life<Attributer> source) {
     m_buffs.add({.buffId = buffData->buffId(),
                  .buff = buff,
                  .record = buffData,
+                 .indexId = buff->indexId,
                  .isStacking = buffData->isStackingBuff(),
                  .isControl = buffData->isControlBuff()});
     m_enemyData->addBuff(*buffData, buff->indexId);
@@ -154,7 +155,7 @@ void EnemyNode::countOut(const EnemyBuffList::Entry& entry) {
     if (!m_enemyData) {
         return;
     }
-    m_enemyData->removeBuff(entry.record);
+    m_enemyData->removeBuff(entry.record, entry.indexId);
     while (const auto guest = m_buffs.takeGuestRecord(entry.buffId)) {
         m_enemyData->removeBuffGain(*guest);
     }
