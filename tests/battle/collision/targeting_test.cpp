@@ -252,6 +252,34 @@ TEST_F(Targeting, ADyingEnemyIsSilentUntilItIsOutOfReach) {
     EXPECT_EQ(events, 1);
 }
 
+TEST_F(Targeting, AReusedNodeDoesNotInheritItsLastLifesOverlap) {
+    Enemy enemy = spawn(kGrunt, 0, 0);
+    const auto reuseAt = [&](float x) {
+        const Ref<EnemyNode> node = enemy.ref();
+        enemy->remove();
+        enemy = spawn(kGrunt, x, 0);
+        EXPECT_EQ(enemy.ref(), node);
+    };
+    const auto effect = test::IdleAffect::createCollider(
+        battle.field.getAffectLayerTransform(), CollideLayer::HeroSkill, {CollideConfig{}});
+    std::string events;
+    effect->OnCollideEnter.add([&](Attributer&) { events += "enter "; });
+    effect->OnCollideStay.add([&](Attributer&) { events += "stay "; });
+    effect->OnCollideExit.add([&](Attributer* unit) { events += unit ? "exit " : "gone "; });
+    effect->UpdateCollisions();
+    reuseAt(0);
+    effect->UpdateCollisions();
+    effect->UpdateCollisions();
+    EXPECT_EQ(events, "enter enter stay ");
+
+    reuseAt(300);
+    battle.setPaused(true);
+    EXPECT_EQ(effect->GetCurrentCollisions().size(), 0);
+    battle.setPaused(false);
+    effect->UpdateCollisions();
+    EXPECT_EQ(events, "enter enter stay gone ");
+}
+
 TEST_F(Targeting, RaysBounceOffTheEdgesOfTheBattleArea) {
     battle.field.getEdgeReflexPoints()[0]->position({-100, 0, -100});
     battle.field.getEdgeReflexPoints()[1]->position({100, 0, 100});

@@ -276,6 +276,7 @@ TEST_F(EnemyLifeTest, KnockbackAndDragFollowResistanceAndTheFieldsLimits) {
         EXPECT_NEAR(zOf(enemy), each.end.y, 0.001F);
         EXPECT_FALSE(enemy->isKnockbacking || enemy->isDragging);
     }
+    EXPECT_EQ(placeEnemy({0.0F, 0.0F})->confinedX(100.0F, 0.0F, 10.0F), 31.0F) << "too wide";
 }
 
 TEST_F(EnemyLifeTest, GravityPullsAStandingEnemyForItsDuration) {

@@ -118,8 +118,17 @@ TEST_F(UnitTest, AnEliteBarEmptiesLayerByLayerAndComesBackFromItsPool) {
     EXPECT_EQ(shown(), "5 over 0 at -197.5 ''");
 
     killAndAwaitRelease(elite);
-    EXPECT_EQ(placeEnemy({0.0F, 0.0F}, 123456)->eliteInfoNode(), bar);
+    const Life<EnemyNode> second = placeEnemy({0.0F, 0.0F}, 123456);
+    EXPECT_EQ(second->eliteInfoNode(), bar);
     EXPECT_EQ(shown(), "1 over 2 at -79.0 'x10'");
+
+    // Without layers it looks as its template does.
+    killAndAwaitRelease(second);
+    field.healthBarLayers.set(123456, 0);
+    hit(placeEnemy({0.0F, 0.0F}, 123456), 500);
+    EXPECT_EQ(numberOn("imageHp2") + numberOn("imageHp1"), 0);
+    EXPECT_EQ(bar->self<Transform>("imageHpMask")->localPosition().x, -158.0F);
+    EXPECT_FALSE(bar->self("lblHp")->activeSelf());
 }
 
 TEST(DebugBarTest, ShowsTheHealthUntilASecondAfterTheLastHit) {

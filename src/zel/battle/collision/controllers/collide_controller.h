@@ -28,6 +28,7 @@ using CollideExitDelegate = Action<Attributer*>;
 /// Nothing collides by itself: an effect polls its controller, which asks the grid for the units
 /// near its shapes and tests them exactly. A unit overlaps when any pair of shapes does, and gets
 /// at most one enter, stay or exit in an update. A dying enemy gets none until it is out of reach.
+/// A pooled node that comes back between two updates is another unit, and enters afresh.
 ///
 /// Handlers may do anything. `EndCollisions`, or a change of the effect, ends the running update.
 class CollideController final : public Component, public ICollideController {
@@ -104,6 +105,14 @@ private:
     using Controllers = std::vector<Ref<ICollideController>>;
     struct Poll;
 
+    struct Overlap {
+        /// The unit that entered; null once the collider is gone, unbound or serves another.
+        [[nodiscard]] Attributer* unitOn(const Ref<ICollideController>& collider) const;
+
+        Life<Attributer> unit;
+        std::uint64_t keptBy = 0; ///< The number of the last poll that kept it.
+    };
+
     void update() override;
 
     void InnerUpdateCollisionByGrid(const std::optional<Vector3>& oldPosition);
@@ -122,8 +131,7 @@ private:
     mutable CollideLayer m_currentLayer = CollideLayer::None;
     Ref<BaseAffect> m_affect;
 
-    /// Each overlapping unit's controller, with the number of the last poll that kept it.
-    OrderedMap<Ref<ICollideController>, std::uint64_t> m_currentCollisions;
+    OrderedMap<Ref<ICollideController>, Overlap> m_currentCollisions;
     std::uint64_t m_pollCount = 0;
     std::uint64_t m_lastAbandonedPoll = 0;
 

@@ -15,6 +15,7 @@ namespace {
 
 // Lent for each call, because a handler may start another effect's query inside this one.
 EngineLocal<ScratchPool<GridCollisionSystem::Units>> controllerLists(ShutdownStage::Pools);
+EngineLocal<ScratchPool<std::vector<Life<Attributer>>>> leaverLists(ShutdownStage::Pools);
 
 EngineLocal<OrderedSet<const Attributer*>> listedUnits;
 
@@ -35,6 +36,11 @@ struct CollideController::Poll {
     std::uint64_t number = 0;
     std::optional<Vector3> oldPosition;
 };
+
+Attributer* CollideController::Overlap::unitOn(const Ref<ICollideController>& collider) const {
+    Attributer* const entered = unit.get();
+    return entered == unitOf(collider) ? entered : nullptr;
+}
 
 void CollideController::UpdateCollisions(bool hasOldPosition, Vector3 oldPosition) {
     if (colliderType == ColliderType::Affect && m_affect && !BattleTime::isPause()) {
@@ -99,8 +105,8 @@ bool CollideController::testCandidate(const PlacedShape& shape,
         return false;
     }
     if (unit == nullptr || !takesPart(*candidate, *unit)) {
-        if (std::uint64_t* const keptBy = m_currentCollisions.find(candidate)) {
-            *keptBy = std::max(*keptBy, poll.number);
+        if (Overlap* const overlap = m_currentCollisions.find(candidate)) {
+            overlap->keptBy = std::max(overlap->keptBy, poll.number);
         }
         return false;
     }
@@ -110,11 +116,13 @@ bool CollideController::testCandidate(const PlacedShape& shape,
 /// Enter or stay, unless an earlier shape has raised one in this poll. True when a handler has run.
 bool CollideController::raiseOverlap(const Ref<ICollideController>& candidate, Attributer& unit,
                                      const Poll& poll) {
-    std::uint64_t& keptBy = m_currentCollisions[candidate];
-    if (keptBy >= poll.number) {
+    Overlap& overlap = m_currentCollisions[candidate];
+    if (overlap.keptBy >= poll.number) {
         return false;
     }
-    const bool isNew = std::exchange(keptBy, poll.number) == 0;
+    const Life<Attributer> life(unit);
+    const bool isNew = overlap.unit != life;
+    overlap = {life, poll.number};
     Event<Attributer&>& event = isNew ? OnCollideEnter : OnCollideStay;
     const bool isHeard = !event.empty();
     event(unit);
@@ -122,13 +130,13 @@ bool CollideController::raiseOverlap(const Ref<ICollideController>& candidate, A
 }
 
 void CollideController::dropLostOverlaps(const Poll& poll) {
-    for (const auto [collider, keptBy] : m_currentCollisions) {
+    for (const auto [collider, overlap] : m_currentCollisions) {
         if (isAbandoned(poll)) {
             return;
         }
-        if (keptBy < poll.number) {
+        if (overlap.keptBy < poll.number) {
             m_currentCollisions.erase(collider);
-            OnCollideExit(unitOf(collider));
+            OnCollideExit(overlap.unitOn(collider));
         }
     }
 }
@@ -139,15 +147,15 @@ void CollideController::EndCollisions() {
     }
     abandonPolls();
     // The map is emptied first: a handler may end the collisions again, or begin new ones.
-    auto ended = controllerLists->borrow();
-    for (const auto& [collider, keptBy] : m_currentCollisions) {
-        ended->push_back(collider);
+    auto leavers = leaverLists->borrow();
+    for (const auto& [collider, overlap] : m_currentCollisions) {
+        if (collider) {
+            leavers->emplace_back(overlap.unitOn(collider));
+        }
     }
     m_currentCollisions.clear();
-    for (const Ref<ICollideController>& collider : *ended) {
-        if (collider) {
-            OnCollideExit(collider->getAttributer());
-        }
+    for (const Life<Attributer>& unit : *leavers) {
+        OnCollideExit(unit.get());
     }
 }
 
@@ -163,10 +171,10 @@ void CollideController::GetCurrentCollisions(std::vector<Life<Attributer>>& unit
     units.reserve(m_currentCollisions.size());
     OrderedSet<const Attributer*>& listed = *listedUnits;
     listed.clear();
-    for (const auto& [collider, keptBy] : m_currentCollisions) {
-        const Life<Attributer> unit = unitOf(collider);
-        if (unit && listed.insert(unit.get())) {
-            units.push_back(unit);
+    for (const auto& [collider, overlap] : m_currentCollisions) {
+        const Attributer* const unit = overlap.unitOn(collider);
+        if (unit != nullptr && listed.insert(unit)) {
+            units.push_back(overlap.unit);
         }
     }
 }

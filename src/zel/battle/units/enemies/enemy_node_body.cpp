@@ -118,7 +118,8 @@ Vector3 EnemyNode::confined(Vector3 position) const {
 
 float EnemyNode::confinedX(float x, float left, float right) const {
     const float halfWidth = m_bodyRect.width / 2.0F;
-    return math::clamp(x, left + halfWidth, right - halfWidth);
+    // A body that is wider than the gap keeps to its left edge.
+    return std::max(std::min(x, right - halfWidth), left + halfWidth);
 }
 
 } // namespace zel

@@ -38,6 +38,15 @@ float emptyWidth(float fill) {
 
 } // namespace
 
+EliteInfoNode::PlainLook EliteInfoNode::PlainLook::of(const SpriteRenderer& renderer) {
+    return {renderer.sprite, renderer.sceneObject().activeSelf()};
+}
+
+void EliteInfoNode::PlainLook::restore(SpriteRenderer& renderer) const {
+    renderer.sprite = sprite;
+    renderer.sceneObject().setActive(isShown);
+}
+
 void EliteInfoNode::onCtor() {
     m_hpNode = self("hpNode");
     m_hpNode->setActive(false);
@@ -45,6 +54,8 @@ void EliteInfoNode::onCtor() {
     m_imgHp1 = self<SpriteRenderer>("imageHp1");
     m_imgHp2 = self<SpriteRenderer>("imageHp2");
     m_spriteMask = self<SpriteMask>("imageHpMask");
+    m_plainHp1 = PlainLook::of(*m_imgHp1);
+    m_plainHp2 = PlainLook::of(*m_imgHp2);
 }
 
 void EliteInfoNode::initInfoNode(EnemyNode& enemyNode) {
@@ -57,6 +68,9 @@ void EliteInfoNode::initInfoNode(EnemyNode& enemyNode) {
         checkedAt(m_hpSpriteList, index) =
             UiUtil::loadSprite(formatText(BattleConstants::Img::EliteHp, index + 1));
     }
+    // A bar from the pool still has its last enemy's colours.
+    m_plainHp1.restore(*m_imgHp1);
+    m_plainHp2.restore(*m_imgHp2);
     m_lblHpNum->sceneObject().setActive(true);
     m_lastLayer = -1;
     m_lastFill = -1.0F;

@@ -30,6 +30,15 @@ protected:
     void onCtor() override;
 
 private:
+    /// How the template shows one of the two images, which is how a bar without layers does.
+    struct PlainLook {
+        [[nodiscard]] static PlainLook of(const SpriteRenderer& renderer);
+        void restore(SpriteRenderer& renderer) const;
+
+        std::shared_ptr<Sprite> sprite;
+        bool isShown = false;
+    };
+
     void updateHpNode();
     void showLayer(int layer);
     /// Sprites count from 1; 0 hides the renderer.
@@ -44,6 +53,8 @@ private:
     Ref<SpriteRenderer> m_imgHp2;
     Ref<SpriteMask> m_spriteMask;
     std::array<std::shared_ptr<Sprite>, HpSpriteNum> m_hpSpriteList;
+    PlainLook m_plainHp1;
+    PlainLook m_plainHp2;
     int m_layerCount = 0;
     int m_lastLayer = -1;
     float m_lastFill = -1.0F;
