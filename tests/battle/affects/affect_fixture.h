@@ -154,7 +154,7 @@ private:
         }
         battle.tables.skill(
             formatText("id: {0}, branch: 2, skillType: Active, skillAffectType: {1}, "
-                       "skillZoneType: {2}, affectGroup: {3}",
+                       "skillZoneType: {2}, affectGroup: {3}, attr: {{Range: 1000}}",
                        skillId, effect.kind == AffectType::Bullet ? "Bullet" : "Single",
                        effect.zone, effectId));
         return skillId;
