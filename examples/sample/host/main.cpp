@@ -17,9 +17,10 @@
 #include "sample/host/update_server.h"
 #include "sample/score.h"
 
+#include <unistd.h>
+
 #include <iostream>
 #include <limits>
-#include <unistd.h>
 
 namespace zel::sample {
 namespace {
@@ -50,7 +51,8 @@ struct Outcome {
 std::unique_ptr<desktop::Window> openWindow(Options& options) {
     if (!options.isHeadless) {
         try {
-            return std::make_unique<desktop::Window>(desktop::WindowSettings{.title = "Zel sample"});
+            return std::make_unique<desktop::Window>(
+                desktop::WindowSettings{.title = "Zel sample"});
         } catch (const desktop::DeviceError& error) {
             std::cerr << error.what() << " Playing offscreen.\n";
         }
