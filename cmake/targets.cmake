@@ -16,15 +16,21 @@ function(zel_link_packages target)
     endforeach()
 endfunction()
 
-# Builds the tests in and below the calling folder as zel_<label>_tests, under that CTest label.
-function(zel_add_test_suite label)
-    set(target zel_${label}_tests)
+# Builds the tests in and below the calling folder as zel_<name>_tests. Their CTest label is the
+# name, or what follows LABEL. Further arguments are libraries to link.
+function(zel_add_test_suite name)
+    cmake_parse_arguments(suite "" LABEL "" ${ARGN})
+    if(NOT suite_LABEL)
+        set(suite_LABEL ${name})
+    endif()
+    set(target zel_${name}_tests)
     add_executable(${target})
     zel_add_folder(${target})
     set_target_properties(${target} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${PROJECT_BINARY_DIR}/tests)
-    target_link_libraries(${target} PRIVATE zel_test_support GTest::gmock GTest::gtest_main ${ARGN})
+    target_link_libraries(${target}
+        PRIVATE zel_test_support GTest::gmock GTest::gtest_main ${suite_UNPARSED_ARGUMENTS})
     gtest_discover_tests(${target}
-        DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES LABELS ${label})
+        DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES LABELS ${suite_LABEL})
 endfunction()
 
 # Builds a logic module, which the launch loads from an asset package, from the given sources.

@@ -20,12 +20,17 @@ std::string chunk(const std::string& name, const std::string& content) {
 } // namespace
 
 std::string silentWav(float seconds) {
+    return steadyWav(seconds, 0.0F);
+}
+
+std::string steadyWav(float seconds, float level) {
     constexpr int kRate = 1024;
     const std::string one = littleEndian(1, 2);
     const std::string rate = littleEndian(kRate, 4);
     // Coding, channels, frames and bytes per second, bytes per frame, bits per sample.
     const std::string format = one + one + rate + rate + one + littleEndian(8, 2);
-    const std::string samples(roundToInt(seconds * kRate), '\x80');
+    const std::string samples(roundToInt(seconds * kRate),
+                              static_cast<char>(128 + roundToInt(level * 128.0F)));
     return chunk("RIFF", "WAVE" + chunk("fmt ", format) + chunk("data", samples));
 }
 

@@ -2,6 +2,7 @@
 
 #include "zel/desktop/gl/gl_context.h"
 #include "zel/desktop/gl/gl_renderer.h"
+#include "zel/platform/device/quality_settings.h"
 #include "zel/platform/engine/engine.h"
 #include "zel/platform/graphics/drawing/graphics.h"
 #include "zel/platform/graphics/textures/image_codec.h"
@@ -46,6 +47,7 @@ void Window::attach() {
     Graphics::backend(m_renderer);
     reportSize();
     if (!m_settings.isOffscreen) {
+        QualitySettings::verticalSyncCount() = SDL_GL_GetSwapInterval();
         Host::current().writeClipboard = &writeClipboard;
         Host::current().readClipboard = &readClipboard;
     }

@@ -1,6 +1,7 @@
 #include "zel/desktop/gl/gl_context.h"
 
 #include "zel/desktop/device_error.h"
+#include "zel/desktop/gl/driver_libraries.h"
 #include "zel/desktop/window.h"
 
 #include <SDL.h>
@@ -73,6 +74,7 @@ GlContext::GlContext(const WindowSettings& settings)
     : m_video(startVideo(settings.isOffscreen)),
       m_window(createWindow(settings), &SDL_DestroyWindow),
       m_context(SDL_GL_CreateContext(m_window.get()), &SDL_GL_DeleteContext) {
+    keepDriverLoaded();
     if (!m_context) {
         throwSdlError(kNoGl);
     }
