@@ -3,11 +3,8 @@
 #include "zel/battle/affects/areas/affect_drag.h"
 #include "zel/battle/affects/areas/affect_full.h"
 #include "zel/battle/affects/areas/affect_halo.h"
-#include "zel/battle/affects/areas/affect_line.h"
 #include "zel/battle/affects/areas/affect_rectangle.h"
 #include "zel/battle/affects/areas/affect_ring.h"
-#include "zel/battle/affects/areas/affect_sector.h"
-#include "zel/battle/affects/bullets/affect_bullet.h"
 #include "zel/battle/affects/bullets/affect_bullet_area.h"
 #include "zel/battle/affects/bullets/affect_bullet_track.h"
 #include "zel/battle/affects/effects/battle_effect.h"
@@ -17,14 +14,7 @@
 #include "zel/battle/affects/lasers/affect_laser_once.h"
 #include "zel/battle/affects/lasers/affect_laser_track.h"
 #include "zel/battle/affects/lightning/affect_chain.h"
-#include "zel/battle/affects/lightning/affect_electric.h"
 #include "zel/battle/affects/lightning/affect_electric_track.h"
-#include "zel/battle/affects/strikes/affect_death.h"
-#include "zel/battle/affects/strikes/affect_single.h"
-#include "zel/battle/affects/strikes/affect_suicide.h"
-#include "zel/battle/affects/throws/affect_throw.h"
-#include "zel/battle/affects/throws/affect_throw_physics.h"
-#include "zel/battle/affects/traps/affect_trap.h"
 #include "zel/battle/collision/controllers/collide_controller.h"
 #include "zel/battle/core/constants/battle_audio.h"
 #include "zel/battle/core/effects/affect_data.h"
@@ -36,33 +26,16 @@
 
 #include "affect_fixture.h"
 #include "support/memory_resources.h"
+#include "support/shape_table.h"
 #include "support/test_wav.h"
 
 namespace zel::test {
 namespace {
 
-using Losses = std::array<int, 3>;
-
-constexpr int kAura = 3'000'500;
-constexpr AffectCollider kCircle{.shape = CollideType::Circle};
-constexpr AffectCollider kBox{.shape = CollideType::Rectangle};
-constexpr AffectCollider kBeam{.shape = CollideType::RectRay};
-
-struct Judgement final : IWeapon1JudgementSkill {
-    Life<EnemyNode> getDiagonalEnemyNode() override { return shared; }
-    void setDiagonalEnemyNode(Life<EnemyNode> enemy) override {
-        shared = enemy;
-        ++choices;
-    }
-
-    Life<EnemyNode> shared;
-    int choices = 0;
-};
-
 /// Shapes start at (0, -300) and face up the field, past `near` at z = -200 to `far` at z = 0.
 /// `aside` stands 300 to the right of that. Every hit deals 100.
 class Shapes : public AffectFixture {
-public:
+protected:
     Shapes() {
         battle.tables.buff(formatText(
             "id: {0}, target: Target, durationType: Infinite, buffOverrideType: Stacking, "
@@ -92,53 +65,31 @@ public:
     template <class Kind>
     void equip(std::string_view attributes, const AffectCollider& collider,
                const Moments& moments = {}, std::string_view zone = "All") {
-        using Record = std::remove_cvref_t<decltype(*std::declval<ConfigOf<Kind>>().affectData)>;
-        Effect effect{.kind = AffectType::Call,
-                      .fields = formatText("callTargetType: Trap, attr: {{{0}}}", attributes),
-                      .moments = moments,
-                      .zone = std::string(zone)};
-        if constexpr (!std::is_same_v<Record, CallData>) {
-            constexpr bool kIsBullet = std::is_same_v<Record, BulletData>;
-            effect.kind = kIsBullet ? AffectType::Bullet : AffectType::Affect;
-            effect.fields = formatText("{0}: [Nearest], attr: {{Damage: 10000, {1}}}",
-                                       kIsBullet ? "target" : "selector", attributes);
-        }
-        record = arm<Record>(effect);
-        addAffectTemplate(record->prefabPath(), TypeKey::of<Kind>().name(), collider);
+        equip(setupOf<Kind>(std::string(attributes), collider), moments, zone);
     }
 
-    template <class Kind>
-    struct Revealed : Kind {
-        using Config = typename decltype(Revealed::m_affectConfig)::element_type;
-    };
-    template <class Kind>
-    using ConfigOf = typename Revealed<Kind>::Config;
+    void equip(const ShapeSetup& shape, const Moments& moments, std::string_view zone = "All") {
+        const std::string fields =
+            shape.table == AffectType::Call
+                ? formatText("callTargetType: Trap, attr: {{{0}}}", shape.attributes)
+                : formatText("{0}: [Nearest], attr: {{Damage: 10000, {1}}}",
+                             shape.table == AffectType::Bullet ? "target" : "selector",
+                             shape.attributes);
+        record = arm<AffectBaseData>(
+            {.kind = shape.table, .fields = fields, .moments = moments, .zone = std::string(zone)});
+        addAffectTemplate(record->prefabPath(), shape.kind, shape.collider);
+    }
+
+    [[nodiscard]] ShapeStage stage() const { return {owner, record, near, far, aside}; }
 
     template <class Kind>
     [[nodiscard]] std::shared_ptr<ConfigOf<Kind>> configure() {
-        using Config = ConfigOf<Kind>;
-        const auto typed = record.as<std::remove_cvref_t<decltype(*Config::affectData)>>();
-        std::shared_ptr<Config> config;
-        if constexpr (std::is_same_v<Kind, AffectChain>) {
-            config = std::make_shared<Config>(typed, far->sceneObject(), aside->sceneObject());
-        } else {
-            config = std::make_shared<Config>(typed);
-        }
-        config->originPosition = {0.0F, 0.0F, -300.0F};
-        config->originAngle = 90.0F;
-        return config;
+        return stage().configure<Kind>();
     }
 
-    /// Activates a shape, whose configuration `adjust` may change first. Those that tick are run.
     template <class Kind>
     Ref<Kind> launch(const Action<ConfigOf<Kind>&>& adjust = {}) {
-        const auto config = configure<Kind>();
-        adjust(*config);
-        const Ref<Kind> affect = place<Kind>(config);
-        if (affect->isActive && !affect->isRunning) {
-            affect->runAffect();
-        }
-        return affect;
+        return stage().launch<Kind>(adjust);
     }
 
     [[nodiscard]] Losses losses() const {
@@ -174,7 +125,6 @@ public:
                            .getComponentsInChildren<BattleEffect>());
     }
 
-    using AffectFixture::owner;
     int statue = addMonster("MoveType: Ground"); ///< A monster without a speed.
     Ref<AffectBaseData> record;
     Life<EnemyNode> near;
@@ -182,126 +132,11 @@ public:
     Life<EnemyNode> aside;
 };
 
-struct ShapeCase {
-    std::string name;
-    Action<Shapes&, const std::vector<cfg::battle::SkillEventType>&> equip;
-    Delegate<Ref<BaseAffect>(Shapes&)> launch;
-    Losses losses;
-    std::optional<Vector3> arrival{};
-    std::optional<int> hitReports{}; ///< Unless there is one for each 100 lost.
-
-    ShapeCase arrivingAt(Vector3 position) && {
-        arrival = position;
-        return std::move(*this);
-    }
-    ShapeCase reporting(int hits) && {
-        hitReports = hits;
-        return std::move(*this);
-    }
-};
-
-void PrintTo(const ShapeCase& shape, std::ostream* out) {
-    *out << shape.name;
-}
-
-template <class Kind>
-ShapeCase shape(std::string attributes, AffectCollider collider, Losses losses,
-                void (*adjust)(Shapes::ConfigOf<Kind>&, Shapes&) = nullptr,
-                void (*steer)(Kind&) = nullptr) {
-    return {std::string(TypeKey::of<Kind>().name()),
-            [attributes, collider](Shapes& shapes, const auto& moments) {
-                shapes.equip<Kind>(attributes, collider, moments);
-            },
-            [adjust, steer](Shapes& shapes) -> Ref<BaseAffect> {
-                const Ref<Kind> affect = shapes.launch<Kind>([&](Shapes::ConfigOf<Kind>& config) {
-                    config.startAttackTime = kFrameSeconds; // So that it can be cut short before.
-                    if (adjust != nullptr) {
-                        adjust(config, shapes);
-                    }
-                });
-                if (steer != nullptr && affect->isActive) {
-                    steer(*affect);
-                }
-                return affect;
-            },
-            losses};
-}
-
-std::vector<ShapeCase> everyShape() {
-    const std::string twice = "AttackCount: 2, Interval: 250, ";
-    const auto throwAside = [](ThrowConfig& config, Shapes&) {
-        config.targetPosition = {300.0F, 0.0F, 0.0F};
-    };
-    return {
-        shape<AffectBullet>("MoveSpeed: 1000", {}, {100, 0, 0}),
-        shape<AffectBulletArea>("MoveSpeed: 1000, Radius: 100", kCircle, {100, 100, 0}),
-        shape<AffectBulletTrack>("MoveSpeed: 1000, HitRebound: 2", {}, {100, 100, 100},
-                                 [](auto& config, Shapes& s) { config.targetEnemy = s.near; }),
-        shape<AffectBlackHole>(twice + "Radius: 150", kCircle, {200, 0, 0}),
-        shape<AffectDrag>(twice + "Width: 100, Height: 300", kBox, {200, 0, 0}),
-        shape<AffectChain>(twice + "Width: 20", kBox, {0, 200, 200}),
-        shape<AffectElectric>(twice + "Width: 0", kBeam, {0, 200, 0},
-                              [](auto& config, Shapes& s) {
-                                  config.startEnemy = s.near;
-                                  config.targetEnemy = s.far;
-                              }),
-        shape<AffectElectricTrack>("MoveSpeed: 200", kBeam, {0, 0, 100},
-                                   [](auto& config, Shapes& s) {
-                                       config.startTarget = Target{.attributer = s.owner};
-                                       config.endTarget = s.aside;
-                                   })
-            .arrivingAt({300.0F, 0.0F, 0.0F}),
-        shape<AffectCircle>(twice + "Radius: 350", kCircle, {200, 200, 0}),
-        shape<AffectDeath>("Count: 0", {}, {0, 0, 1000},
-                           [](auto& config, Shapes& s) { config.targetEnemy = s.aside; })
-            .reporting(1),
-        shape<AffectFull>("Radius: 0", {.shape = CollideType::Rectangle, .size = {1080, 1920}},
-                          {100, 100, 100}),
-        shape<AffectLaser>(twice + "Height: 500, Width: 20", kBeam, {200, 200, 0}),
-        shape<AffectLaserOnce>("Width: 20", kBeam, {0, 0, 100},
-                               [](auto& config, Shapes& s) { config.endTarget = s.aside; }),
-        shape<AffectLaserTrack>(twice + "Width: 20", kBeam, {200, 0, 0},
-                                [](auto& config, Shapes& s) { config.targetAttributer = s.near; }),
-        shape<AffectLaserConnect>(twice + "Width: 0", kBeam, {0, 200, 200},
-                                  [](auto& config, Shapes& s) {
-                                      config.startTarget = s.aside;
-                                      config.endTarget = s.far;
-                                  }),
-        shape<AffectLaserDiagonal>(
-            twice + "Width: 20", kBeam, {200, 200, 0},
-            [](auto& config, Shapes&) { config.skillController = std::make_shared<Judgement>(); }),
-        // It keeps the length of its template.
-        shape<AffectLine>("Width: 10", {.shape = CollideType::Line, .length = 800}, {100, 100, 0},
-                          nullptr,
-                          [](AffectLine& line) { line.transform().localEulerAngles({0, 0, 90}); }),
-        shape<AffectRectangle>("Width: 700, Height: 100", kBox, {0, 100, 100},
-                               [](auto& config, Shapes&) { config.originPosition = {}; }),
-        shape<AffectSector>("Radius: 500", {.shape = CollideType::Sector}, {100, 100, 0}),
-        shape<AffectRing>("Duration: 1000, Interval: 10, SingleAttackCount: 1",
-                          {.shape = CollideType::Ring}, {100, 100, 0}, nullptr,
-                          [](AffectRing& ring) { ring.runRingScaleOut(5, 350); }),
-        shape<AffectHalo>(formatText("Radius: 150, Duration: 1000, AuraBuff: {0}", kAura), kCircle,
-                          {0, 0, 100},
-                          [](auto& config, Shapes& s) {
-                              config.originPosition = {-300.0F, 0.0F, 0.0F};
-                              config.targetAttributer = s.aside;
-                          }),
-        shape<AffectSingle>(twice + "Count: 0", {}, {0, 200, 0},
-                            [](auto& config, Shapes& s) { config.targetAttributer = s.far; }),
-        shape<AffectSuicide>("Count: 0", {}, {0, 1000, 0},
-                             [](auto&, Shapes& s) { s.owner = s.far; })
-            .reporting(0),
-        shape<AffectThrow>("MoveSpeed: 1000", {}, {}, throwAside).arrivingAt({300, 0, 0}),
-        shape<AffectThrowPhysics>("MoveSpeed: 1000", {}, {}, throwAside).arrivingAt({300, 0, -50}),
-        shape<AffectTrap>("Radius: 150", kCircle, {}).reporting(1),
-    };
-}
-
 class EveryShape : public Shapes, public testing::WithParamInterface<ShapeCase> {
 protected:
     void equipWithEveryEvent() {
         using enum Moment;
-        GetParam().equip(*this, {EveryTargetFirst, TargetFirstHit, AffectHit, TargetMainHit,
+        equip(GetParam().setup, {EveryTargetFirst, TargetFirstHit, AffectHit, TargetMainHit,
                                  TargetOtherHit, CauseDamage, Kill, AffectSettleHit, AffectEnd});
     }
 
@@ -319,12 +154,12 @@ protected:
 
 TEST_P(EveryShape, HitsWhatItShouldAndDoesTheSameFromItsPool) {
     const ShapeCase& shape = GetParam();
-    shape.equip(*this, {Moment::AffectHit});
+    equip(shape.setup, {Moment::AffectHit});
     const int hits = (shape.losses[0] + shape.losses[1] + shape.losses[2]) / 100;
 
     Ref<BaseAffect> first;
     for (int use = 0; use < 2; ++use) {
-        const Ref<BaseAffect> affect = shape.launch(*this);
+        const Ref<BaseAffect> affect = shape.launch(stage());
         EXPECT_TRUE(use == 0 || affect == first);
         first = affect;
 
@@ -344,7 +179,7 @@ TEST_P(EveryShape, HitsWhatItShouldAndDoesTheSameFromItsPool) {
 
 TEST_P(EveryShape, LeavesNothingWhenItsOwnerAndItsRecordGo) {
     equipWithEveryEvent();
-    const Ref<BaseAffect> affect = GetParam().launch(*this);
+    const Ref<BaseAffect> affect = GetParam().launch(stage());
     battle.engine.stepFrames(10);
     battle.weaponNodes().back()->isActive(false);
     battle.weapons().back()->TryRelease();
@@ -357,7 +192,7 @@ TEST_P(EveryShape, LeavesNothingWhenItsOwnerAndItsRecordGo) {
 
 TEST_P(EveryShape, SurvivesItsTargetsBeingReleasedBeforeTheFirstTick) {
     equipWithEveryEvent();
-    const Ref<BaseAffect> affect = GetParam().launch(*this);
+    const Ref<BaseAffect> affect = GetParam().launch(stage());
     clearField();
     // Their nodes go to newcomers, who are none of its business.
     near = battle.placeEnemy({-500.0F, 2000.0F});
@@ -372,13 +207,13 @@ TEST_P(EveryShape, SurvivesItsTargetsBeingReleasedBeforeTheFirstTick) {
 
 TEST_P(EveryShape, SurvivesAHandlerThatReleasesEveryoneAndReusesIt) {
     equipWithEveryEvent();
-    Ref<BaseAffect> affect = GetParam().launch(*this);
+    Ref<BaseAffect> affect = GetParam().launch(stage());
     bool isFirst = true;
     battle.skillLogic.onTrigger.add([&](const sample::Trigger&) {
         if (std::exchange(isFirst, false)) {
             affect->removeAffect();
             lineUp();
-            affect = GetParam().launch(*this);
+            affect = GetParam().launch(stage());
         }
     });
     wait(4.0F);
@@ -387,7 +222,7 @@ TEST_P(EveryShape, SurvivesAHandlerThatReleasesEveryoneAndReusesIt) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, EveryShape, testing::ValuesIn(everyShape()),
-                         testing::PrintToStringParamName());
+                         [](const auto& row) { return row.param.setup.kind; });
 
 TEST_F(Shapes, EachPushesItsOwnWayAndEndsByItsOwnMargin) {
     struct Tick {

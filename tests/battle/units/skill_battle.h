@@ -13,7 +13,7 @@
 #include "zel/services/device/screen_mgr.h"
 #include "zel/services/routines/coroutine_mgr.h"
 
-#include "support/affect_templates.h"
+#include "support/skill_rows.h"
 #include "support/test_battle.h"
 
 #include <gtest/gtest.h>
@@ -36,16 +36,6 @@ struct Shot {
     std::shared_ptr<BaseAffectConfig> config;
 };
 
-/// The rows of one skill and of its effect.
-struct SkillRows {
-    std::string_view kind = "AffectBullet"; ///< The effect's class, which decides its table.
-    std::string_view fields = "skillType: Passive";
-    std::string_view attributes = "AffectWave: 1";
-    std::string_view effectAttributes = "Damage: 10000, Radius: 20, MoveSpeed: 1000";
-    std::string_view effectEvents = {};
-    int id = 1;
-};
-
 /// A battle that notes every effect that starts, with monsters that stand still.
 class SkillBattle : public TestBattle {
 public:
@@ -56,10 +46,8 @@ public:
 
     SkillBattle() {
         ScreenMgr::canvasSize(sample::Field::kScreen);
-        tables.event("id: 900, skillEventType: AffectStart")
-            .buff(
-                "id: 3000900, type: Debuff, durationType: Infinite, buffOverrideType: Independent")
-            .style("id: 1, size: 10000, monsterType: Normal, MoveType: Ground")
+        addCommonSkillRows(tables);
+        tables.style("id: 1, size: 10000, monsterType: Normal, MoveType: Ground")
             .monster("id: 1, type: 1, attr: {MaxHealthPoint: 1000, Attack: 10}");
         skillLogic.onTrigger.add([this](const sample::Trigger& trigger) {
             if (trigger.type == cfg::battle::SkillEventType::AffectStart) {
@@ -69,37 +57,11 @@ public:
         static_cast<void>(detach(noteEnemyEffects()));
     }
 
-    void addRows(const SkillRows& rows) {
-        const bool isProjectile = rows.kind.starts_with("AffectBullet") ||
-                                  rows.kind.starts_with("AffectLaser") ||
-                                  rows.kind == "AffectThrow";
-        const bool isTrap = rows.kind == "AffectTrap";
-        const int effectId = rows.id + (isTrap ? kCallIds : isProjectile ? 2'000'000 : 1'000'000);
-        const std::string effect =
-            formatText("id: {0}, damageSource: {{type: Self, attr: Attack}}, skillEvent: [900{1}], "
-                       "attr: {{{2}{3}}}",
-                       effectId, rows.effectEvents, rows.effectAttributes,
-                       rows.kind == "AffectHalo" ? ", AuraBuff: 3000900" : "");
-        if (isTrap) {
-            tables.call(formatText("id: {0}, callTargetType: Trap, skillEvent: [900]", effectId));
-        } else if (isProjectile) {
-            tables.bullet(effect + ", target: [Nearest]");
-        } else {
-            tables.affect(effect + ", selector: [Nearest]");
-        }
-        tables.skill(formatText(
-            "id: {0}, skillZoneType: All, repeatGap: 250, affectGroup: {1}, attr: {{{2}}}, {3}",
-            rows.id, effectId, rows.attributes, rows.fields));
-    }
+    void addRows(const SkillRows& rows) { addSkillRows(tables, rows); }
 
     static void addTemplate(const SkillData& skill, std::string_view kind,
                             CollideLayer layer = CollideLayer::HeroSkill) {
-        const bool isBar = kind.starts_with("AffectLaser") || kind.starts_with("AffectElectric") ||
-                           kind == "AffectRectangle";
-        addAffectTemplate(skill.affectData()->prefabPath(), kind,
-                          {.shape = isBar ? CollideType::Rectangle : CollideType::Circle,
-                           .radius = 20.0F,
-                           .layer = layer});
+        addAffectTemplate(skill.affectData()->prefabPath(), kind, colliderOf(kind, layer));
     }
 
     /// A new weapon's skill, which does nothing by itself until it is armed.
@@ -151,8 +113,6 @@ public:
     std::vector<Shot> shots;
 
 private:
-    static constexpr int kCallIds = 4'000'000;
-
     /// The effects of enemies raise no start event.
     Routine noteEnemyEffects() {
         for (;;) {

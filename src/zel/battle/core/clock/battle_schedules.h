@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zel/base/numbers.h"
 #include "zel/base/ordered_map.h"
 #include "zel/battle/core/clock/battle_scheduler_data.h"
 
@@ -18,6 +19,7 @@ public:
     void clear();
 
     [[nodiscard]] bool contains(std::string_view name) const { return m_byName.contains(name); }
+    [[nodiscard]] int count() const { return countOf(m_byName); }
 
     /// One pass, in order of creation. An exception from a callback ends it.
     void runDue();

@@ -173,6 +173,10 @@ bool BattleTime::isScheduling(std::string_view schName) {
     return battleClock->schedules.contains(schName);
 }
 
+int BattleTime::scheduleCount() {
+    return battleClock->schedules.count();
+}
+
 void BattleTime::unschedule(std::string_view schName) {
     battleClock->schedules.remove(schName);
 }

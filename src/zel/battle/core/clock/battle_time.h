@@ -79,6 +79,7 @@ public:
                                       std::string_view schName = {});
 
     [[nodiscard]] static bool isScheduling(std::string_view schName);
+    [[nodiscard]] static int scheduleCount();
     static void unschedule(std::string_view schName);
     static void unscheduleAll();
 };
