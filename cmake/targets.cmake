@@ -32,10 +32,3 @@ function(zel_add_test_suite name)
     gtest_discover_tests(${target}
         DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60 NO_PRETTY_VALUES PROPERTIES LABELS ${suite_LABEL})
 endfunction()
-
-# Builds a logic module, which the launch loads from an asset package, from the given sources.
-function(zel_add_module target)
-    add_library(${target} MODULE ${ARGN})
-    target_link_libraries(${target} PRIVATE zel::core)
-    set_target_properties(${target} PROPERTIES PREFIX "")
-endfunction()

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs those of the packages in packages.txt that are missing.
+# Installs those of the packages in packages.txt, and of those given, that are missing.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -8,7 +8,7 @@ while read -r package; do
     if [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) != installed ]]; then
         missing+=("$package")
     fi
-done < <(grep -Ev '^(#|$)' packages.txt)
+done < <(grep -Ev '^(#|$)' packages.txt; (($# == 0)) || printf '%s\n' "$@")
 
 if ((${#missing[@]} == 0)); then
     exit 0
