@@ -254,7 +254,7 @@ protected:
         digits = object.addComponent<GpuFloatingDigitsAnim>();
         useGeneratedAtlas(*digits, Font::defaultFont());
         digits->ScreenToWorldScale = 1;
-        digits->FontSize = 36;
+        digits->FontSize = 32;
         object.setActive(true);
     }
 
@@ -347,6 +347,32 @@ TEST_F(DigitPictures, EmptyWindowsAndANegativeAgeShowTheTextAsItIs) {
     EXPECT_LT(math::distance(inkOf(unborn).bounds.center(), Vector2(kMiddle)), 6);
     EXPECT_GT(patchOf(unborn, kWhite).count, 100);
     EXPECT_EQ(changeBetween(unborn, drawAfter(4)).count, 0);
+}
+
+TEST_F(DigitPictures, ATextCurvesFlashesPulsesAndShakesWithinItsWindows) {
+    const auto spawn = [&](const DigitTweenSequence& sequence, Vector2 end, Vector2 control) {
+        const int preset = digits->RegisterPresetFromSequence(sequence);
+        digits->Presets()->ApplyToMaterial();
+        digits->Spawn(kMiddle, 88, Color::white(), preset, end, control);
+    };
+    spawn(DigitTweenSequence::Create()
+              .MoveBy({}, 1, DigitEase::Linear)
+              .Flash({0, 0, 1, 1}, 1, 1)
+              .Pulse(1, 1, 1)
+              .AppendInterval(1),
+          {0, 80}, {80, 40});
+    const Rect swollen = patchOf(drawAfter(0.5F), kBlue, 128).bounds;
+    const Rect arrived = patchOf(drawAfter(1), kWhite, 128).bounds;
+    EXPECT_LT(math::distance(swollen.center() - arrived.center(), {40, -40}), 4);
+    EXPECT_NEAR(swollen.width, 2 * arrived.width, 3);
+    engine.step(1);
+
+    spawn(DigitTweenSequence::Create().Shake(1, 40, 1).AppendInterval(2), {}, {});
+    const Vector2 oneWay = inkOf(drawAfter(0)).bounds.center();
+    const Vector2 otherWay = inkOf(drawAfter(0.5F)).bounds.center();
+    EXPECT_GT(math::distance(oneWay, otherWay), 10);
+    EXPECT_LT(
+        math::distance(inkOf(drawAfter(1)).bounds.center(), arrived.center() - Vector2(0, 80)), 2);
 }
 
 TEST_F(DigitPictures, DigitsRiseWhileAPauseFreezesTheActors) {

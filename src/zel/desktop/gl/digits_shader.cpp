@@ -129,8 +129,21 @@ void main() {
 }
 )";
 
+// The cells are large enough for a critical hit, so an ordinary one is shrunk several times over.
+// Four samples to a pixel keep its outline whole.
+constexpr const char* kFragment = R"(
+uniform sampler2D picture;
+
+void main() {
+    vec2 right = dFdx(uv) * 0.25;
+    vec2 up = dFdy(uv) * 0.25;
+    emit(tinted(0.25 * (texture(picture, uv - right - up) + texture(picture, uv + right - up) +
+                        texture(picture, uv - right + up) + texture(picture, uv + right + up))));
+}
+)";
+
 } // namespace
 
-const ShaderSource kDigitsSource{kVertex, kPlainFragment};
+const ShaderSource kDigitsSource{kVertex, kFragment};
 
 } // namespace zel::desktop

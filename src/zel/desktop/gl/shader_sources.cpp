@@ -50,14 +50,6 @@ void emit(vec4 shade) {
 }
 )";
 
-const char* const kPlainFragment = R"(
-uniform sampler2D picture;
-
-void main() {
-    emit(tinted(texture(picture, uv)));
-}
-)";
-
 namespace {
 
 constexpr const char* kPlainVertex = R"(
@@ -68,7 +60,13 @@ void main() {
 
 } // namespace
 
-const ShaderSource kPlainSource{kPlainVertex, kPlainFragment};
+const ShaderSource kPlainSource{kPlainVertex, R"(
+uniform sampler2D picture;
+
+void main() {
+    emit(tinted(texture(picture, uv)));
+}
+)"};
 
 const ShaderSource kGreySource{kPlainVertex, R"(
 uniform sampler2D picture;

@@ -13,7 +13,6 @@ struct ShaderSource {
 
 extern const char* const kVertexPrelude;
 extern const char* const kFragmentPrelude;
-extern const char* const kPlainFragment;
 
 extern const ShaderSource kPlainSource;
 extern const ShaderSource kGreySource;
