@@ -52,7 +52,7 @@ void DefenderBuffs::remove(AffectBuff& buff) {
         unitRecord->removeBuff(ended->record);
     }
     m_carried.erase(ended);
-    UiUtil::enterPool(BattleConstants::Prefab::AffectBuff, buff.sceneObject(), true);
+    buff.enterPool();
 }
 
 } // namespace zel::sample

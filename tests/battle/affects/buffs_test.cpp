@@ -1,9 +1,15 @@
 #include "zel/battle/affects/buffs/affect_buff.h"
 #include "zel/battle/affects/effects/battle_effect.h"
+#include "zel/battle/affects/numbers/damag_node.h"
 #include "zel/battle/core/attributes/attributes_data.h"
+#include "zel/battle/core/attributes/buff_attr_data.h"
+#include "zel/battle/core/attributes/skill_attr_data.h"
 #include "zel/battle/core/constants/battle_paths.h"
+#include "zel/battle/core/damage/heal_data.h"
 #include "zel/battle/core/effects/buff_data.h"
 #include "zel/platform/engine/random.h"
+#include "zel/platform/storage/settings_store.h"
+#include "zel/platform/text/world_label.h"
 #include "zel/services/routines/coroutine_mgr.h"
 
 #include "affect_fixture.h"
@@ -172,6 +178,55 @@ TEST_F(Buffs, ATickThatKillsReportsTheDeathAndLeavesNoRoutine) {
     EXPECT_EQ(CoroutineMgr::Instance().getCoroutineCount(), routines);
 }
 
+TEST_F(Buffs, AKillIsReportedEvenWhenTheDeathStartsAnotherBuffAndReleasesTheEnemy) {
+    using enum Moment;
+    const auto spreading = arm<BuffData>(buff("Duration: 5000"));
+    const auto deadly = arm<BuffData>(buff("Damage: 100000, AttackCount: 3, Interval: 250",
+                                           {CauseDamage, Kill, AffectSettleHit}));
+    const Life<EnemyNode> neighbour = battle.placeEnemy({-200.0F, 0.0F});
+    const Life<AffectBuff> killer = give(deadly, enemy);
+    wait(0.125F);
+    const Vector3 body = enemy->getBodyPosition();
+    battle.enemyLogic.onEnemyDead.add([&](EnemyNode& dead, EnemyData&, Attributer*) {
+        give(spreading, neighbour);
+        dead.remove();
+    });
+    battle.skillLogic.onTrigger.add(
+        [&](const sample::Trigger& trigger) { EXPECT_TRUE(trigger.data.affecter); });
+    wait(0.25F);
+
+    ASSERT_EQ(reportedMoments(), (Moments{CauseDamage, Kill, AffectSettleHit}));
+    EXPECT_EQ(reports[1].data.triggerPosition, body);
+    EXPECT_FALSE(killer);
+    EXPECT_EQ(give(deadly, neighbour), killer.ref()) << "it is back in its pool";
+}
+
+TEST_F(Buffs, ItRaisesIntervalEventsButNoTimePoints) {
+    Effect effect = buff("Duration: 1400", {Moment::TimePoint});
+    effect.events = {"skillEventType: Interval, attr: {Interval: 450}"};
+    give(arm<BuffData>(effect), enemy);
+    wait(3.0F);
+    EXPECT_EQ(reportedMoments(), Moments(2, Moment::Interval));
+}
+
+TEST_F(Buffs, ItsSoundPlaysWhenItStartsAndNotWhenItStacks) {
+    constexpr int kNoisyBuff = 3300102;
+    battle.tables.buff(formatText(
+        "id: {0}, durationType: Time, buffOverrideType: Stacking, attr: {{Duration: 5000}}",
+        kNoisyBuff));
+    owner = battle.heroNode();
+    const auto record =
+        battle.hero()->getBuffData(nullptr, battle.tables.set().TbBuff()[kNoisyBuff], {});
+    give(record, enemy);
+    wait(2.0F);
+    give(record, enemy);
+
+    // This battle has no sound files, so each attempt shows in the log.
+    ASSERT_EQ(battle.engine.errors().size(), 1U);
+    EXPECT_TRUE(battle.engine.errors()[0].starts_with("playAcoustics"));
+    battle.engine.clearLog();
+}
+
 TEST_F(Buffs, ItHealsAndHurtsAUnitThatIsNoEnemyDirectly) {
     const auto record =
         arm<BuffData>(buff("Damage: 5000, Heal: 2000", {}, "durationType: Instant"));
@@ -244,6 +299,56 @@ TEST_F(Buffs, SpecialLogicsShuffleAndScatterEveryEnemy) {
     runOnce(1, {0.0F, 0.0F, 1.0F, 0.0F});
     const float lowest = battle.field.getBulletTilingPoint()->position().z + 100.0F;
     EXPECT_TRUE(isAt(enemy, -490.0F, lowest) && isAt(other, 490.0F, lowest));
+}
+
+/// In the editor, with the debug switches on.
+class DebuggedAffects : public AffectFixture {
+protected:
+    DebuggedAffects() {
+        battle.engine.host().isEditor = true;
+        SettingsStore::setInt("ShowDebugInfo", 1);
+        SettingsStore::setInt("ShowBuffInfo", 1);
+    }
+
+    Ref<AffectBuff> start(const std::string& fields) {
+        const auto record = arm<BuffData>({AffectType::Buff, fields});
+        const Life<EnemyNode> enemy = battle.placeEnemy({0.0F, 0.0F});
+        enemy->addBuff(record, owner);
+        return enemy->buffs().entries().at(0).buff;
+    }
+};
+
+TEST_F(DebuggedAffects, ABuffShowsItsTimeLeftAndListsItsAttributes) {
+    const Ref<AffectBuff> timed =
+        start("durationType: Time, buffOverrideType: Overriding, attr: {Duration: 1980}");
+    EXPECT_TRUE(timed->lblText().sceneObject().activeInHierarchy());
+    EXPECT_EQ(timed->lblText().text(), formatText("{0}:2.0", timed->buffId()));
+    wait(0.6F);
+    EXPECT_EQ(timed->lblText().text(), formatText("{0}:1.5", timed->buffId()));
+    timed->refreshBuff();
+    EXPECT_EQ(timed->lblText().text(), formatText("{0}:2.0", timed->buffId()));
+
+    const Ref<AffectBuff> lasting = start("durationType: Infinite, buffOverrideType: Overriding");
+    EXPECT_EQ(lasting->lblText().text(), formatText("{0}:Infinite", lasting->buffId()));
+
+    const BuffData& record = *timed->buffData;
+    EXPECT_EQ(timed->attributesInfo,
+              formatText("BaseAttributes:\n{0}\nBaseAttributesGain:\n\n"
+                         "SkillAttributes:\n{1}\nSkillAttributesGain:\n\n"
+                         "BuffAttributes:\n{2}\nBuffAttributesGain:\n\n",
+                         record.baseAttributes()->ToString(), record.skillAttributes()->ToString(),
+                         record.attributes()->ToString()));
+}
+
+TEST_F(DebuggedAffects, ADamageLabelKeepsTheAccountsOfBothRecords) {
+    const Ref<SceneObject> object = SceneObject::create("label");
+    const auto label = object->addComponent<DamagNode>();
+    label->model = object;
+    label->lbl = object->addComponent<WorldLabel>();
+    label->setDamageText({.damageInfo = "asked"}, {.takeDamageInfo = "taken"});
+    EXPECT_EQ(label->damageInfo, "造成伤害信息:\nasked\n\n接受伤害信息:\ntaken");
+    label->playHealEnemyEffect({.healInfo = "asked"}, {.takeHealInfo = "taken"});
+    EXPECT_EQ(label->damageInfo, "造成治疗信息:\nasked\n\n接受治疗信息:\ntaken");
 }
 
 } // namespace

@@ -17,6 +17,13 @@ namespace {
 
 using Enemies = std::vector<Life<EnemyNode>>;
 
+/// Opens the steering that only a derived kind may set.
+struct Steered : AffectBullet {
+    using AffectBullet::deltaAngle, AffectBullet::deltaAngleAdd, AffectBullet::deltaAngleMax;
+    using AffectBullet::deltaSpeed;
+    using AffectBullet::isTwist, AffectBullet::twistAngle, AffectBullet::twistAxisAngle;
+};
+
 class Bullets : public AffectFixture {
 protected:
     /// It deals 100, at 1000 units a second.
@@ -25,6 +32,20 @@ protected:
             {AffectType::Bullet,
              formatText("attr: {{Damage: 10000, MoveSpeed: 1000, {0}}}", attributes), moments});
         addAffectTemplate(record->prefabPath(), "AffectBullet");
+    }
+
+    void armSteeredBullet() {
+        armBullet();
+        addAffectTemplate(record->prefabPath(), "");
+    }
+
+    std::vector<float> nextHeadings(const AffectBullet& bullet, int frames) {
+        std::vector<float> headings;
+        for (int frame = 0; frame < frames; ++frame) {
+            battle.engine.step();
+            headings.push_back(bullet.transform().localEulerAngles().z);
+        }
+        return headings;
     }
 
     [[nodiscard]] std::shared_ptr<BulletConfig> shot(Vector2 from = {0.0F, -500.0F},
@@ -191,20 +212,36 @@ TEST_F(Bullets, AHandlerMayRemoveTheEnemyAndReuseTheBullet) {
 }
 
 TEST_F(Bullets, ADerivedKindBrakesAndSetsOffTwiceAsHard) {
-    struct Braking : AffectBullet {
-        using AffectBullet::deltaSpeed;
-    };
-    armBullet();
-    addAffectTemplate(record->prefabPath(), "");
+    armSteeredBullet();
     const auto config = shot();
     config->startSpeed = 64.0F;
     config->deltaSpeed = 1.0F;
-    const Ref<Braking> bullet = place<Braking>(config);
+    const Ref<Steered> bullet = place<Steered>(config);
     bullet->deltaSpeed = -128.0F;
     wait(0.5F - kFrameSeconds);
     EXPECT_EQ(bullet->curSpeed, 2.0F);
     wait(0.5F);
     EXPECT_EQ(bullet->curSpeed, 128.0F);
+}
+
+TEST_F(Bullets, ADerivedKindWeavesWithinItsBand) {
+    armSteeredBullet();
+    const Ref<Steered> bullet = place<Steered>(shot());
+    bullet->isTwist = true;
+    bullet->twistAxisAngle = 90.0F;
+    bullet->twistAngle = 10.0F;
+    bullet->deltaAngle = 5.0F / kFrameSeconds;
+    EXPECT_EQ(nextHeadings(*bullet, 7), (std::vector<float>{95, 100, 95, 90, 85, 80, 85}));
+}
+
+TEST_F(Bullets, ADerivedKindTurnsTheShortWayEverFasterUpToItsCap) {
+    armSteeredBullet();
+    const Ref<Steered> bullet = place<Steered>(shot({}, 5.0F));
+    bullet->targetAngle = 350.0F;
+    bullet->deltaAngleAdd = 2.0F / kFrameSeconds / kFrameSeconds;
+    bullet->deltaAngleMax = 5.0F / kFrameSeconds;
+    EXPECT_EQ(nextHeadings(*bullet, 5), (std::vector<float>{3, 359, 354, 350, 350}));
+    EXPECT_EQ(bullet->targetAngle, AffectBullet::kNoTargetAngle);
 }
 
 TEST_F(Bullets, AnEnemysBulletEndsOnTheWallWithoutEvents) {

@@ -245,6 +245,20 @@ TEST_F(Affects, IntervalEventsKeepTheirOwnPaceAndForgetAnEarlierBattle) {
     }
 }
 
+TEST_F(Affects, TimePointEventsComeTogetherEachQuarterOfAnEngineSecondWhileItRuns) {
+    armBlast({.moments = {Moment::TimePoint, Moment::TimePoint}});
+    BattleTime::setTimeScale("Test", 0.5F);
+    cast<Blast>(blast(1, 0.45F));
+    TestBattle::setPaused(true);
+    wait(1.0F);
+    EXPECT_TRUE(reports.empty());
+
+    TestBattle::setPaused(false);
+    wait(3.0F);
+    ASSERT_EQ(reportedMoments(), Moments(4, Moment::TimePoint));
+    EXPECT_EQ(reports[3].eventIds.size(), 2U);
+}
+
 TEST_F(Affects, RemovalAndRecoveryLeaveNothingForTheNextUse) {
     armBlast({.moments = {Moment::AffectEnd}});
     const Life<EnemyNode> enemy = battle.placeEnemy({0.0F, 0.0F});

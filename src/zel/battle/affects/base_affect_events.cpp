@@ -91,9 +91,19 @@ bool BaseAffect::countHit(const Life<EnemyNode>& enemy) {
 void BaseAffect::applyHit(const HitEnemyData& hit, const Life<EnemyNode>& mainTarget,
                           int activation) {
     const Life<EnemyNode>& enemy = hit.enemyNode;
-    const auto raise = [&](EventType type) {
-        return canGoOn(activation) && raiseEvent(type, [&] { return hitRecord(enemy); });
+    if (!enemy) {
+        return;
+    }
+    // The enemy may be back in its pool by the time that its death is reported.
+    const bool isEliteOrBoss = enemy->enemyData()->isEliteOrBoss();
+    const Vector3 lastBodyPosition = enemy->getBodyPosition();
+    const auto raiseNaming = [&](EventType type, const Life<EnemyNode>& named) {
+        return canGoOn(activation) && raiseEvent(type, [&] {
+                   const Vector3 body = enemy ? enemy->getBodyPosition() : lastBodyPosition;
+                   return DefenceUtil::getTriggerData(*this, position(), heading(), body, named);
+               });
     };
+    const auto raise = [&](EventType type) { return raiseNaming(type, enemy); };
 
     raise(EventType::AffectHit);
     if (enemy != mainTarget || !raise(EventType::TargetMainHit)) {
@@ -103,9 +113,6 @@ void BaseAffect::applyHit(const HitEnemyData& hit, const Life<EnemyNode>& mainTa
         return;
     }
 
-    // The enemy may be back in its pool by the time that its death is reported.
-    const bool isEliteOrBoss = enemy->enemyData()->isEliteOrBoss();
-    const Vector3 lastBodyPosition = enemy->getBodyPosition();
     const TakeDamageData outcome = enemy->takeDamage(attributer, hit.damageData);
     if (outcome.realDamageValue >= 1) {
         raise(EventType::CauseDamage);
@@ -116,12 +123,8 @@ void BaseAffect::applyHit(const HitEnemyData& hit, const Life<EnemyNode>& mainTa
     if (outcome.isKill) {
         raise(EventType::Kill);
     }
-    if (outcome.isKill && isEliteOrBoss && canGoOn(activation)) {
-        raiseEvent(EventType::KillEliteBoss, [&] {
-            const Vector3 body = enemy ? enemy->getBodyPosition() : lastBodyPosition;
-            return DefenceUtil::getTriggerData(*this, position(), heading(), body,
-                                               Life<EnemyNode>());
-        });
+    if (outcome.isKill && isEliteOrBoss) {
+        raiseNaming(EventType::KillEliteBoss, nullptr);
     }
 }
 

@@ -11,11 +11,13 @@
 #include "zel/battle/core/bridge/battle_aot.h"
 #include "zel/battle/core/bridge/defence_logic.h"
 #include "zel/battle/core/clock/battle_time.h"
+#include "zel/battle/core/constants/battle_paths.h"
 #include "zel/battle/core/constants/battle_settings.h"
 #include "zel/battle/core/effects/buff_data.h"
 #include "zel/battle/units/enemies/enemy_node.h"
 #include "zel/platform/scene/scene_object.h"
 #include "zel/services/log/log_util.h"
+#include "zel/services/resources/ui_util.h"
 #include "zel/services/scene/game_util.h"
 
 /// A buff's life: activation, stacks and the two ways to end.
@@ -196,7 +198,7 @@ void AffectBuff::completeBuff() {
     }
     if (indexId == activation) {
         m_isCompleting = false;
-        endActivation();
+        endActivationIfOver();
     }
 }
 
@@ -218,9 +220,21 @@ void AffectBuff::stop() {
     }
 }
 
+void AffectBuff::enterPool() {
+    m_isPoolingDue = m_isTicking;
+    if (!m_isPoolingDue) {
+        endActivationIfOver();
+        UiUtil::enterPool(BattleConstants::Prefab::AffectBuff, sceneObject(), true);
+    }
+}
+
 void AffectBuff::onDisable() {
-    // This is how a removed buff learns that its unit has pooled it.
-    if (!isActive && !m_isCompleting) {
+    // The module's units may pool a removed buff without `enterPool`.
+    endActivationIfOver();
+}
+
+void AffectBuff::endActivationIfOver() {
+    if (!isActive && !m_isCompleting && !m_isPoolingDue) {
         endActivation();
     }
 }

@@ -12,9 +12,9 @@ using BuffEndDelegate = Action<AffectBuff&>;
 
 /// One buff or debuff on one unit: its time, its ticks, its stacks and its status effects.
 ///
-/// The unit owns the pooled object: it starts the buff with `activeBuff`, and returns it to the
-/// pool in the end delegate or after `removeBuff`. A buff may end within `activeBuff`. One whose
-/// caster's record is gone ticks no more, but still ends on time.
+/// The unit owns the pooled object: it starts the buff with `activeBuff`, and calls `enterPool` in
+/// the end delegate or after `removeBuff`. A buff may end within `activeBuff`. One whose caster's
+/// record is gone ticks no more, but still ends on time.
 class AffectBuff : public BaseAffect {
 public:
     virtual void activeBuff(Ref<BuffData> data, Life<Attributer> owner, Life<Attributer> target,
@@ -41,6 +41,11 @@ public:
     virtual void completeBuff();
     /// Raises `AffectEnd` for a buff that its aura has just removed.
     virtual void checkAuraBuffEndEvent();
+
+    /// Returns an ended buff to its pool. One that ends within its own tick, as when it kills its
+    /// target, goes after that tick, so that no other buff takes the object before `Kill` is
+    /// raised.
+    void enterPool();
 
     // A shield absorbs hits, and completes with the last one.
     [[nodiscard]] bool isAbleDefence() const { return currentDefenceCount < defenceCount; }
@@ -101,6 +106,7 @@ private:
     [[nodiscard]] bool isInfinite() const;
     [[nodiscard]] bool hasRecord() const;
     void stop();
+    void endActivationIfOver();
 
     void showStatusEffects();
     void showStatusOn(EnemyNode& enemy);
@@ -113,6 +119,7 @@ private:
     Routine runBuffTicks(int activation);
     Routine runSpecialLogic(int specialLogicId);
 
+    void damageAndHeal();
     void addDamage(AffectExecuteData& tick);
     void giveHealing();
     [[nodiscard]] Life<Attributer> recipient() const;
@@ -121,6 +128,8 @@ private:
     int m_buffId = 0;
     cfg::battle::SkillDurationType m_durationType{};
     bool m_isCompleting = false;
+    bool m_isTicking = false;
+    bool m_isPoolingDue = false; ///< `enterPool` waits for the end of the tick.
     StatusEffect m_statusFrontEffect;
     StatusEffect m_statusBackEffect;
     std::string m_runBuffCor;

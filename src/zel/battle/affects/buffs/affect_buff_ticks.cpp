@@ -96,6 +96,25 @@ Routine AffectBuff::runSpecialLogic(int specialLogicId) {
 }
 
 void AffectBuff::executeBuff() {
+    const Ref<AffectBuff> self = this;
+    const bool isWithinAnotherTick = std::exchange(m_isTicking, true);
+    const auto leaveTick = [&] {
+        m_isTicking = isWithinAnotherTick;
+        if (self && m_isPoolingDue) {
+            enterPool();
+        }
+    };
+
+    try {
+        damageAndHeal();
+    } catch (...) {
+        leaveTick();
+        throw;
+    }
+    leaveTick();
+}
+
+void AffectBuff::damageAndHeal() {
     const int activation = indexId;
     const auto canTick = [&] {
         return canGoOn(activation) && hasRecord() && targetAttributer &&

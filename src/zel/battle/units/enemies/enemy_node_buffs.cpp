@@ -33,7 +33,7 @@ void nameAfterIds(AffectBuff& buff, int buffId) {
 
 void returnToPool(const Ref<AffectBuff>& buff) {
     if (buff) {
-        UiUtil::enterPool(BattleConstants::Prefab::AffectBuff, buff->sceneObject(), true);
+        buff->enterPool();
     }
 }
 
