@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <csignal>
 #include <thread>
 
 namespace zel::sample {
@@ -19,6 +20,8 @@ constexpr int kStepsPerSecond = 60;
 constexpr double kLongestFrameSeconds = 0.1; ///< After a stall the game slows, and does not jump.
 constexpr double kNetworkPollSeconds = 0.001;
 constexpr double kLaunchTimeoutSeconds = 120.0;
+
+volatile std::sig_atomic_t isInterrupted = 0;
 
 void sleepFor(double seconds) {
     std::this_thread::sleep_for(std::chrono::duration<double>(seconds));
@@ -46,6 +49,8 @@ void launchWithoutTime(Engine& engine) {
 void playInWindow(Engine& engine, desktop::Window& window, double seconds) {
     desktop::SoundOutput sound;
     window.attach();
+    std::signal(SIGINT, [](int) { isInterrupted = 1; });
+
     double played = 0.0;
     double lastFrame = Host::systemMonotonicSeconds();
     while (!engine.host().isQuitRequested && (played < seconds || !Launcher::hasHandedOver())) {
@@ -58,6 +63,7 @@ void playInWindow(Engine& engine, desktop::Window& window, double seconds) {
         engine.step(static_cast<float>(delta));
         sound.update();
         window.present();
+        engine.host().isQuitRequested |= isInterrupted != 0;
     }
 }
 

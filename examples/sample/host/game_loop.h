@@ -11,7 +11,7 @@ class Window;
 
 namespace zel::sample {
 
-/// In real time and with sound, until the time is up or the player closes the window.
+/// In real time and with sound, until the time is up, the window is closed or Ctrl-C is pressed.
 void playInWindow(Engine& engine, desktop::Window& window, double seconds);
 
 /// In fixed steps, as fast as it goes. Time stands still until `gameStart`, so the length of the

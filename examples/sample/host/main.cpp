@@ -125,7 +125,8 @@ int run(std::span<const std::string_view> arguments) {
         play(options, outcome);
         const Score& score = outcome.score;
         std::cout << formatText("frames={0} kills={1} damage={2} wall={3} hash={4:x16}\n",
-                                score.frames, score.kills, score.damage, score.wall, score.hash);
+                                score.frames, score.kills, score.damage, score.wall, score.hash)
+                  << std::flush;
         return outcome.errorCount == 0 ? 0 : kFailed;
     } catch (const UsageError& error) {
         std::cerr << "zel-sample: " << error.what() << " Try --help.\n";

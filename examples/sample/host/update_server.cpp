@@ -39,10 +39,14 @@ UpdateServer::UpdateServer(const std::string& packageFolder, int latencyMillisec
     // An idle connection would hold up one of the server's few threads, and its end.
     m_server->set_keep_alive_max_count(1);
 
+    int listener = -1;
+    m_server->set_socket_options([&listener](int socket) { listener = socket; });
     const int port = m_server->bind_to_any_port(kLoopback);
     if (port < 0) {
         throw IoError("The update server found no port to listen on.");
     }
+    // The downloader connects ten times at once, and one that finds the queue full loses a second.
+    listen(listener, SOMAXCONN);
     m_url = formatText("http://{0}:{1}", kLoopback, port);
     m_thread = std::thread([this] { m_server->listen_after_bind(); });
 

@@ -24,14 +24,13 @@ namespace {
 using enum cfg::battle::AttributeType;
 
 constexpr int kWallHealth = 5000;
-constexpr int kRepairPerWave = 150;
 constexpr int kGolemId = 5;
 
 /// Skills are rows of the skill table. Their effects' templates are found by the defender's id.
 DefenderSetup defender(int id, std::string_view model, float x, int attack,
                        std::vector<int> skillIds) {
     return {.id = id,
-            .attributes = {{Attack, attack}, {CriticalRate, 1200}, {CriticalDamage, 10000}},
+            .attributes = {{Attack, attack}, {CriticalRate, 1200}, {CriticalDamage, 20000}},
             .skillIds = std::move(skillIds),
             .position = {x, Field::kWall.center().y - 15.0F},
             .templatePath = formatText(ZEL_BATTLE_ASSET("Model/{0}.prefab"), model)};
@@ -64,6 +63,7 @@ void Game::awake() {
 
     rollDice();
     manTheWall();
+    showWall();
     m_battle->openFire();
     startRoutine(m_waves->run(*m_battle));
 }
@@ -104,9 +104,10 @@ void Game::manTheWall() {
     });
 }
 
+/// The masons mend a fifth of what the wall has lost.
 void Game::beginWave(int number) {
     m_waveLabel->text(formatText("Wave {0}", number));
-    m_battle->wallNode()->takeHeal(nullptr, {.healValue = kRepairPerWave});
+    m_battle->wallNode()->takeHeal(nullptr, {.healValue = (kWallHealth - m_score.wall) / 5});
 }
 
 void Game::countKill() {
