@@ -28,7 +28,7 @@ namespace {
 constexpr int kFailed = 1;
 constexpr int kWrongUsage = 2;
 constexpr double kHeadlessSeconds = 60.0;
-constexpr double kOffscreenSeconds = 21.0;
+constexpr double kOffscreenSeconds = 38.0;
 constexpr int kVisibleLatencyMilliseconds = 250;
 
 /// Holds the server's files and the device's. Each run has its own, and so downloads everything.
