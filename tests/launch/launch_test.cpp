@@ -2,12 +2,12 @@
 
 #include "zel/launch/entry/game_main_entry.h"
 #include "zel/launch/modules/assembly_loader.h"
-#include "zel/launch/modules/module_assets.h"
+#include "zel/launch/procedures/passing_procedures.h"
 #include "zel/launch/procedures/procedure_check_version.h"
+#include "zel/launch/procedures/procedure_init_package.h"
 #include "zel/launch/procedures/procedure_load_assembly.h"
 #include "zel/launch/procedures/procedure_update_resources.h"
-#include "zel/platform/crypto/secure_random.h"
-#include "zel/platform/framework/procedures/procedure_component.h"
+#include "zel/platform/framework/base_component.h"
 #include "zel/platform/modules/dynamic_decryptor.h"
 #include "zel/platform/modules/hot_update_runtime.h"
 #include "zel/platform/net/web_request.h"
@@ -19,109 +19,18 @@
 #include "zel/product/resource_constant.h"
 #include "zel/product/version.h"
 #include "zel/product/version_util.h"
-#include "zel/services/events/event_mgr.h"
 
-#include "launch/launch_fixture.h"
+#include "launch/module_launch_fixture.h"
 #include "module/module_events.h"
 #include "support/loopback_server.h"
+#include "support/memory_resources.h"
 #include "support/tables/table_bridge.h"
-#include "support/test_package.h"
 #include "support/test_tables.h"
 
 namespace zel::test {
 namespace {
 
 using namespace testing;
-
-constexpr const char* kModulePath = "Assets/Script/Assemblies/Hotfix/HotModules.dll.bytes";
-constexpr const char* kMetadataPath = "Assets/Script/Assemblies/AOT/Tweens.dll.bytes";
-constexpr const char* kKeyPath = "Assets/Script/Config/ZelDynamicSecretKey.bytes";
-constexpr const char* kCheckPath = "/api/version/check";
-constexpr const char* kStoredVersion = "ZelGamePackVersion";
-
-/// With a tail of its own, so that no earlier test has run this module's static initialisers.
-Bytes freshModule() {
-    Bytes image = files::read(buildPath("tests/module/zel_test_module.so"));
-    const Bytes tail = crypto::secureRandomBytes(16);
-    image.insert(image.end(), tail.begin(), tail.end());
-    return image;
-}
-
-class LaunchTest : public LauncherFixture {
-protected:
-    LaunchTest() {
-        const ByteView key = asBytes("the module's key");
-        ModuleAssets::write(package.assetsFolder(), freshModule(), key);
-        package
-            .add("Assets/Game/secret.bytes", asText(DynamicDecryptor(key).encrypt(asBytes("psst"))))
-            .add("Assets/Game/Herald.prefab",
-                 R"({"components": [{"type": "Herald", "text": "hi"}]})");
-        announce(2, 11);
-        connect();
-    }
-
-    void announce(int minor, int resource) {
-        server.answer(kCheckPath,
-                      {.body = formatText(R"({{"code": 0, "majorVersion": 1, "minorVersion": {0},
-                                                  "resVersion": {1}}})",
-                                          minor, resource)});
-    }
-
-    void connect() {
-        installProductSettings();
-        package.serveFrom(server);
-        ProductSettings::current().set(ProductSetting::DeployServerUrl, server.url());
-        EventMgr::Instance().addEventListener<ModuleSaid>(
-            [this](const ModuleSaid& event) { said.push_back(event.text); });
-    }
-
-    void restart() {
-        engine.restart();
-        engine.clearLog();
-        server.takeRequests();
-        said.clear();
-        connect();
-    }
-
-    /// True when the module has taken over, false when a dialog waits for the player.
-    bool settle() {
-        EXPECT_TRUE(
-            stepNetworkUntil(engine, [] { return Launcher::hasHandedOver() || isDialogShown(); }));
-        engine.stepFrames(2);
-        return !isDialogShown();
-    }
-
-    bool launch() {
-        Launcher::start();
-        return settle();
-    }
-
-    bool confirm() {
-        press(dialog().btnSure);
-        return settle();
-    }
-
-    void useResources(ResourceType type) { Version::RunModeData() = {.ResourceMode = type}; }
-
-    void expectDialog(std::string_view titleKey, std::string_view messageKey) {
-        ASSERT_TRUE(isDialogShown());
-        EXPECT_EQ(dialog().lblTitle->text(), textOf(titleKey));
-        EXPECT_EQ(dialog().lblMsg->text(), textOf(messageKey));
-        EXPECT_NE(dialog().lblMsg->text(), "");
-    }
-
-    std::vector<std::string> takeBundlePaths() {
-        std::vector<std::string> paths = server.takePaths();
-        std::erase_if(paths, [](const std::string& path) { return !path.ends_with(".bundle"); });
-        return paths;
-    }
-
-    static Fsm& machine() { return *GameMainEntry::Procedure()->machine(); }
-
-    LoopbackServer server;
-    TestPackage package;
-    std::vector<std::string> said;
-};
 
 TEST_F(LaunchTest, AColdStartEntersTheModuleAndTheNextDownloadsNothing) {
     announce(2, 12);
@@ -237,6 +146,29 @@ INSTANTIATE_TEST_SUITE_P(EachAsset, ForgedLaunchTest,
                          Combine(Values(kModulePath, kMetadataPath, kKeyPath),
                                  Values(Forgery::FlippedBit, Forgery::MarkedPlain,
                                         Forgery::Renamed)));
+
+TEST_F(LaunchTest, ABadManifestIsForgottenOnceTheServerIsHonestAgain) {
+    const std::vector<Action<>> forgeries{
+        [&] { package.forgeAsPlain(kModulePath, "art.bundle"); },
+        [&] { package.forge(kModulePath, [](BundleInfo& bundle, Bytes&) { bundle.assets = {}; }); },
+        [&] {
+            package.forge(kKeyPath, [](BundleInfo&, Bytes& file) { file.push_back(0); });
+            files::remove(package.outputFolder() + '/' + package.bundleOf(kKeyPath).fileName());
+        }};
+    int resource = 11;
+    for (const Action<>& forge : forgeries) {
+        const std::string version = formatText("1.2.0.{0}", ++resource);
+        announce(2, resource);
+        package.build(version);
+        forge();
+        restart();
+        ASSERT_FALSE(launch()) << version;
+
+        package.build(version);
+        restart();
+        ASSERT_TRUE(launch()) << version;
+    }
+}
 
 TEST_F(LaunchTest, ARetryLoadsOnlyTheGroupThatFailed) {
     package.add(kModulePath, "no machine code").build();
@@ -377,7 +309,8 @@ TEST_F(LaunchTest, EachFailedStepOffersARetryOfItself) {
 
     for (const LoopbackServer::Reply& reply : {LoopbackServer::Reply{.body = "{}", .status = 500},
                                                {.body = "<html>"},
-                                               {.body = "null"}}) {
+                                               {.body = "null"},
+                                               {.body = std::string(2 << 20, ' ') + "{}"}}) {
         server.answer(kCheckPath, reply);
         ASSERT_FALSE(confirm());
         expectFailure("/pre/error/link_fail",
@@ -455,6 +388,47 @@ TEST_F(LaunchTest, EditorSimulationRunsLooseFilesWithoutTheKey) {
     ASSERT_TRUE(launch()) << PrintToString(engine.errors());
     EXPECT_THAT(said, ElementsAre("gameStart", "hi"));
     EXPECT_THAT(infos(), Contains("hotfixAssemblys:HotModules; "));
+}
+
+TEST_F(LaunchTest, TheWebModeGoesOnAndAnUnknownModeStopsWithoutAPopup) {
+    engine.host().reachability = NetworkReachability::NotReachable;
+    ASSERT_FALSE(launch());
+    // No run mode gives these two, so it takes a host's own resource manager.
+    const auto resources = SceneObject::create("Resources")->addComponent<MemoryResources>();
+    GameMainEntry::Base()->customResourceManager(resources);
+    const auto initializeIn = [&](ResourceMode mode) {
+        resources->SetResourceMode(mode);
+        dialog().sceneObject().setActive(false);
+        engine.clearLog();
+        machine().changeState<ProcedureInitPackage>();
+        engine.stepFrames(2);
+    };
+
+    initializeIn(ResourceMode::Web);
+    EXPECT_THAT(infos(), Contains("Updatable WebGL mode detected."));
+    EXPECT_TRUE(machine().isIn<ProcedureCheckVersion>());
+
+    initializeIn(ResourceMode::UpdatableWhilePlaying);
+    EXPECT_THAT(engine.errors(), ElementsAre("Unknown resource mode."));
+    EXPECT_TRUE(machine().isIn<ProcedureInitPackage>());
+    EXPECT_FALSE(isDialogShown());
+    EXPECT_EQ(label("loadingBar/lblProgress"), "100%");
+}
+
+TEST_F(LaunchTest, InitResourcesGoesStraightToTheBuiltInModule) {
+    package.build();
+    package.installAsBuiltIn();
+    engine.host().reachability = NetworkReachability::NotReachable;
+    ASSERT_FALSE(launch());
+    dialog().sceneObject().setActive(false);
+
+    machine().changeState<ProcedureInitResources>();
+    EXPECT_EQ(infos().back(), "Init resources complete.");
+    EXPECT_TRUE(machine().isIn<ProcedureInitResources>());
+    engine.step();
+    EXPECT_TRUE(machine().isIn<ProcedureLoadAssembly>());
+    ASSERT_TRUE(settle());
+    EXPECT_THAT(said, Contains("gameStart"));
 }
 
 TEST_F(LaunchTest, TheEarlierLoaderGivesTheSameModuleAndLoadsItsOwnList) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <mutex>
 #include <optional>
+#include <sstream>
 #include <thread>
 #include <utility>
 
@@ -118,7 +119,9 @@ private:
         if (!folder.empty() && path.starts_with(folderPath + '/')) {
             if (std::ifstream file(folder + path.substr(folderPath.size()), std::ios::binary);
                 file) {
-                return {.body = std::string(std::istreambuf_iterator<char>(file), {})};
+                std::ostringstream content;
+                content << file.rdbuf();
+                return {.body = content.str()};
             }
         }
         return {.status = 404};

@@ -114,6 +114,10 @@ TEST_F(FileUtilsTest, DeletesWithoutFollowingLinks) {
     FileUtils::DeleteDic(path("x"));
     EXPECT_TRUE(FileUtils::isEmptyDic(path("x")) && fs::exists(path("x")));
     fs::create_directory_symlink(path("outside"), path("x/link"));
+    FileUtils::FindAndDelPath(path("x/link"), "x");
+    FileUtils::DeleteFilesEndWithName(path("x/link"), "y");
+    FileUtils::DeleteEmptyDic(path("x/link"));
+    FileUtils::DeleteDic(path("x/link/"));
     FileUtils::DeleteDic(path("x/link/"), true);
     FileUtils::DeleteEmptyDic(path("x"));
     EXPECT_FALSE(fs::exists(path("x")));

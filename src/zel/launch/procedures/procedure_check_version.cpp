@@ -1,14 +1,14 @@
 #include "zel/launch/procedures/procedure_check_version.h"
 
 #include "zel/launch/entry/game_main_entry.h"
+#include "zel/launch/procedures/game_package.h"
 #include "zel/launch/procedures/launch_screen.h"
 #include "zel/launch/procedures/procedure_update_manifest.h"
 #include "zel/launch/version/game_version_verify_util.h"
 #include "zel/platform/engine/host.h"
 #include "zel/platform/framework/framework_log.h"
-#include "zel/platform/framework/resources/resource_component.h"
-#include "zel/platform/packages/asset_packages.h"
 #include "zel/platform/packages/resource_package.h"
+#include "zel/platform/routines/tasks.h"
 #include "zel/product/resource_constant.h"
 #include "zel/product/version_util.h"
 
@@ -52,8 +52,7 @@ Task<> ProcedureCheckVersion::CheckGameVersion(Ref<Fsm> fsm) {
 
 Task<> ProcedureCheckVersion::CheckPackageVersion(Ref<Fsm> fsm) {
     const std::shared_ptr<VersionRequest> request =
-        AssetPackages::package(GameMainEntry::Resource()->DefaultPackageName())
-            .requestVersionAsync(kPackageVersionTimeoutSeconds);
+        gamePackage().requestVersionAsync(kPackageVersionTimeoutSeconds);
     co_await launch_screen::showProgressOf(request);
     if (request->succeeded()) {
         FrameworkLog::debug("Check version succeed, version:{0}", request->packageVersion());

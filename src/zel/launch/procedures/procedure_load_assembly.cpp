@@ -4,6 +4,7 @@
 #include "zel/launch/launcher.h"
 #include "zel/launch/modules/assembly_constants.h"
 #include "zel/launch/modules/module_assets.h"
+#include "zel/launch/procedures/game_package.h"
 #include "zel/launch/procedures/launch_screen.h"
 #include "zel/launch/procedures/passing_procedures.h"
 #include "zel/platform/assets/text_asset.h"
@@ -12,6 +13,7 @@
 #include "zel/platform/framework/resources/resource_component.h"
 #include "zel/platform/modules/dynamic_decryptor.h"
 #include "zel/platform/modules/hot_update_runtime.h"
+#include "zel/platform/packages/resource_package.h"
 #include "zel/platform/scene/scene_object.h"
 #include "zel/platform/storage/paths.h"
 #include "zel/product/version_util.h"
@@ -209,6 +211,7 @@ void ProcedureLoadAssembly::OnUpdate(Fsm& fsm, float /*elapsedSeconds*/,
 
 void ProcedureLoadAssembly::offerRetry(Fsm& fsm) {
     m_ProcedureEnded = true;
+    gamePackage().doubtManifest();
     launch_screen::askOrQuit("/pre/error/error", launch_screen::textOf("/pre/error/load_assembly"),
                              [self = Ref(this), machine = Ref(&fsm)] { self->retry(*machine); });
 }

@@ -1,12 +1,11 @@
 #include "zel/launch/procedures/procedure_update_manifest.h"
 
-#include "zel/launch/entry/game_main_entry.h"
+#include "zel/launch/procedures/game_package.h"
 #include "zel/launch/procedures/launch_screen.h"
 #include "zel/launch/procedures/procedure_update_resources.h"
 #include "zel/platform/framework/framework_log.h"
-#include "zel/platform/framework/resources/resource_component.h"
-#include "zel/platform/packages/asset_packages.h"
 #include "zel/platform/packages/resource_package.h"
+#include "zel/platform/routines/tasks.h"
 
 namespace zel {
 namespace {
@@ -25,8 +24,7 @@ Task<> ProcedureUpdateManifest::UpdateManifest(Ref<Fsm> fsm) {
     std::shared_ptr<AsyncOperation> update;
     try {
         std::string version = fsm->getString(procedure_data::kPackageVersion).value_or("");
-        update = AssetPackages::package(GameMainEntry::Resource()->DefaultPackageName())
-                     .updateManifestAsync(std::move(version), kTimeoutSeconds);
+        update = gamePackage().updateManifestAsync(std::move(version), kTimeoutSeconds);
         co_await launch_screen::showProgressOf(update);
     } catch (const std::exception& error) {
         OnFailure(*fsm, error.what());

@@ -2,13 +2,13 @@
 
 #include "zel/base/text.h"
 #include "zel/launch/entry/game_main_entry.h"
+#include "zel/launch/procedures/game_package.h"
 #include "zel/launch/procedures/launch_screen.h"
 #include "zel/launch/procedures/passing_procedures.h"
 #include "zel/platform/engine/host.h"
 #include "zel/platform/framework/framework_log.h"
-#include "zel/platform/framework/resources/resource_component.h"
-#include "zel/platform/packages/asset_packages.h"
 #include "zel/platform/packages/resource_package.h"
+#include "zel/platform/routines/tasks.h"
 
 namespace zel {
 namespace {
@@ -21,10 +21,6 @@ constexpr DownloadSettings kDownloadSettings{
 std::string megabytes(std::int64_t bytes) {
     constexpr double kBytesPerMegabyte = 1 << 20;
     return toText(static_cast<double>(bytes) / kBytesPerMegabyte, "F2");
-}
-
-ResourcePackage& gamePackage() {
-    return AssetPackages::package(GameMainEntry::Resource()->DefaultPackageName());
 }
 
 } // namespace
@@ -121,6 +117,7 @@ void ProcedureUpdateResources::OnDownloadProgressCallback(const DownloadProgress
 }
 
 void ProcedureUpdateResources::offerRetry() const {
+    gamePackage().doubtManifest();
     launch_screen::offerRetry<ProcedureUpdateResources>(m_CurrentProcedureOwner,
                                                         textOf("/pre/error/download"));
 }

@@ -15,6 +15,9 @@ namespace {
 
 constexpr int kTimeoutSeconds = 15;
 
+/// The answer is logged and parsed within one frame, and a true one is a few hundred bytes long.
+constexpr std::int64_t kMaxAnswerBytes = std::int64_t{1} << 20;
+
 struct VersionParts {
     std::pair<int, int> application; ///< Major and minor: what only the store can change.
     std::pair<int, int> content;     ///< Patch and resource: what a download can change.
@@ -105,7 +108,8 @@ GameVersionVerifyUtil::SendCheckVersionRequestAsync(GameVersionRequest request) 
         const WebRequest post({.url = address,
                                .postBody = body,
                                .headers = {{"Content-Type", "application/json"}},
-                               .timeoutSeconds = kTimeoutSeconds});
+                               .timeoutSeconds = kTimeoutSeconds,
+                               .maxBytes = kMaxAnswerBytes});
         co_await post.completion();
         if (post.succeeded()) {
             const std::string answer = post.text();

@@ -115,6 +115,12 @@ WebRequest PackageStore::download(const BundleInfo& bundle, int attempt, int sta
 void PackageStore::evict(const BundleInfo& bundle, const PackageManifest& manifest) const {
     if (hasServer()) {
         folders::tryRemove(cachePath(bundle.fileName()));
+    }
+    evict(manifest);
+}
+
+void PackageStore::evict(const PackageManifest& manifest) const {
+    if (hasServer()) {
         folders::tryRemove(cachePath(PackageManifest::fileName(m_packageName, manifest.version())));
     }
 }

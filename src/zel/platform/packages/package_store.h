@@ -50,6 +50,9 @@ public:
     /// may be at fault. The next update fetches both again.
     void evict(const BundleInfo& bundle, const PackageManifest& manifest) const;
 
+    /// Drops a manifest from the cache, so that the next update fetches it again.
+    void evict(const PackageManifest& manifest) const;
+
     /// Deletes the partial files that a killed process left in the cache.
     void removeLeftovers() const;
 

@@ -110,6 +110,12 @@ Task<> ResourcePackage::updateManifest(std::string version, int timeoutSeconds) 
     useManifest(std::move(manifest));
 }
 
+void ResourcePackage::doubtManifest() const {
+    if (m_manifest) {
+        m_store->evict(*m_manifest);
+    }
+}
+
 Task<Bytes> ResourcePackage::fetch(std::string fileName, int timeoutSeconds) {
     const std::string fallback = m_store->addressOf(fileName, 1);
     for (std::string address = m_store->addressOf(fileName, 0);; address = fallback) {

@@ -50,6 +50,10 @@ public:
     /// assets that are loaded already stay as they are in any case.
     std::shared_ptr<AsyncOperation> updateManifestAsync(std::string version, int timeoutSeconds);
 
+    /// For a manifest that led to a failure. It stays in use, but the next update to its version
+    /// asks the server again: one bad answer must not spoil that version on this device for good.
+    void doubtManifest() const;
+
     /// For every bundle of the manifest in use that the device lacks.
     [[nodiscard]] std::shared_ptr<ResourceDownloader>
     createDownloader(const DownloadSettings& settings) const;

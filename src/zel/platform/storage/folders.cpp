@@ -42,6 +42,11 @@ bool exists(std::string_view path) {
     return fs::is_directory(path, ignored);
 }
 
+bool isLink(std::string_view path) {
+    std::error_code ignored;
+    return fs::is_symlink(withoutEndingSlash(path), ignored);
+}
+
 Listing list(std::string_view path) {
     Listing listing;
     std::error_code error;

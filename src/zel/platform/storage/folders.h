@@ -18,7 +18,10 @@ struct Listing {
     [[nodiscard]] bool empty() const { return folders.empty() && files.empty(); }
 };
 
+/// True for a link to a folder too.
 [[nodiscard]] bool exists(std::string_view path);
+
+[[nodiscard]] bool isLink(std::string_view path);
 
 /// Throws for a missing folder.
 [[nodiscard]] Listing list(std::string_view path);

@@ -4,6 +4,14 @@
 #include "zel/services/files/file_utils.h"
 
 namespace zel {
+namespace {
+
+/// What a link leads to is not ours to delete, even when the link is the folder that was named.
+folders::Listing deletableIn(std::string_view folder) {
+    return folders::isLink(folder) ? folders::Listing() : folders::list(folder);
+}
+
+} // namespace
 
 int FileUtils::CopyPath(std::string_view source, const std::string& destinationPrefix,
                         std::string_view pattern) {
@@ -59,7 +67,7 @@ void FileUtils::DeleteDic(std::string_view folder, bool deleteSelf) {
         folders::remove(folder);
         return;
     }
-    const folders::Listing listing = folders::list(folder);
+    const folders::Listing listing = deletableIn(folder);
     for (const auto* names : {&listing.folders, &listing.files}) {
         for (const std::string& name : *names) {
             folders::remove(paths::join(folder, name));
@@ -69,7 +77,7 @@ void FileUtils::DeleteDic(std::string_view folder, bool deleteSelf) {
 
 bool FileUtils::DeleteEmptyDic(std::string_view folder) {
     if (folders::exists(folder)) {
-        for (const std::string& name : folders::list(folder).folders) {
+        for (const std::string& name : deletableIn(folder).folders) {
             DeleteEmptyDic(paths::join(folder, name));
         }
         if (isEmptyDic(folder)) {
@@ -80,7 +88,7 @@ bool FileUtils::DeleteEmptyDic(std::string_view folder) {
 }
 
 void FileUtils::FindAndDelPath(std::string_view folder, std::string_view name) {
-    const folders::Listing listing = folders::list(folder);
+    const folders::Listing listing = deletableIn(folder);
     for (const std::string& subfolder : listing.folders) {
         if (subfolder == name) {
             DeleteDic(paths::join(folder, subfolder), true);
@@ -96,7 +104,7 @@ void FileUtils::FindAndDelPath(std::string_view folder, std::string_view name) {
 }
 
 void FileUtils::DeleteFilesEndWithName(std::string_view folder, std::string_view ending) {
-    for (const std::string& name : folders::list(folder).files) {
+    for (const std::string& name : deletableIn(folder).files) {
         if (name.ends_with(ending)) {
             folders::remove(paths::join(folder, name));
         }
