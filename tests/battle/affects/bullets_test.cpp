@@ -158,6 +158,20 @@ TEST_F(Bullets, ItSplitsIntoAFanOfWeakerChildren) {
     EXPECT_TRUE(inFlight().empty());
 }
 
+TEST_F(Bullets, OneThatEndsAtItsStartLeavesItsLastFlightsListAlone) {
+    armBullet("Radius: 0", {Moment::AffectStart});
+    const auto first = shot();
+    const Ref<AffectBullet> bullet = shoot(first);
+    bullet->removeAffect();
+    first->excludeEnemyList->push_back(battle.placeEnemy({0, 0}));
+    battle.skillLogic.onTrigger.add([bullet](const sample::Trigger&) { bullet->removeAffect(); });
+
+    ASSERT_EQ(shoot(shot()), bullet);
+
+    EXPECT_TRUE(isPooled(bullet));
+    EXPECT_EQ(first->excludeEnemyList->size(), 1U);
+}
+
 TEST_F(Bullets, WithoutAFanItsChildrenSeekTheEnemiesThatAreLeft) {
     armBullet("SplitNum: 3, SplitInherit: 1", {Moment::AffectHit});
     const Enemies enemies = placeEnemies({{0, -300}, {-300, 100}});

@@ -21,7 +21,7 @@ constexpr int kTurnAsideDegrees = 90;
 } // namespace
 
 void AffectBullet::activeAffect(Life<Attributer> owner, std::shared_ptr<BaseAffectConfig> config) {
-    if (!activateAs(m_affectConfig, owner, std::move(config))) {
+    if (!activateProjectile(m_affectConfig, owner, std::move(config))) {
         return;
     }
     launch(m_affectConfig);

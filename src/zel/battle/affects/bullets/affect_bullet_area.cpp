@@ -6,7 +6,7 @@ namespace zel {
 
 void AffectBulletArea::activeAffect(Life<Attributer> owner,
                                     std::shared_ptr<BaseAffectConfig> config) {
-    if (!activateAs(m_affectConfig, owner, std::move(config))) {
+    if (!activateProjectile(m_affectConfig, owner, std::move(config))) {
         return;
     }
     launch(m_affectConfig);

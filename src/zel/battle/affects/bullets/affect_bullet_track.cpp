@@ -13,6 +13,12 @@
 
 namespace zel {
 
+void AffectBulletTrack::activeAffect(Life<Attributer> owner, std::shared_ptr<BaseAffectConfig> config) {
+    // Others may still share the last flight's list, and `AffectStart` may end this flight.
+    hitEnemyList = nullptr;
+    TypedShape::activeAffect(owner, std::move(config));
+}
+
 void AffectBulletTrack::setUp() {
     BulletTrackConfig& config = settings();
     isRunning = true;

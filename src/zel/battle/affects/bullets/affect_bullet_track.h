@@ -10,6 +10,8 @@ namespace zel {
 /// It never runs the timing routine and raises no `AffectEnd`.
 class AffectBulletTrack : public TypedShape<BulletTrackConfig> {
 public:
+    void activeAffect(Life<Attributer> owner, std::shared_ptr<BaseAffectConfig> config) override;
+
     /// More than a whole canvas from the middle, which leaves it room to turn.
     [[nodiscard]] virtual bool isOutScreenFarAway();
     virtual void collisionEnemy(Attributer& unit);

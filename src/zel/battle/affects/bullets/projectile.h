@@ -41,6 +41,15 @@ public:
 protected:
     Projectile() = default;
 
+    /// `activateAs` for a projectile. Children of its last flight may still share that flight's hit
+    /// list, which must not be emptied if `AffectStart` ends this one.
+    template <class Config>
+    bool activateProjectile(std::shared_ptr<Config>& own, const Life<Attributer>& owner,
+                            std::shared_ptr<BaseAffectConfig> config) {
+        hitEnemyList = nullptr;
+        return activateAs(own, owner, std::move(config));
+    }
+
     /// Starts the flight at top speed, after `BaseAffect::activeAffect`. The kind adds its handler.
     void launch(std::shared_ptr<ProjectileConfig> config);
 
