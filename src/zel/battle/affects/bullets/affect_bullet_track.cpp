@@ -13,7 +13,8 @@
 
 namespace zel {
 
-void AffectBulletTrack::activeAffect(Life<Attributer> owner, std::shared_ptr<BaseAffectConfig> config) {
+void AffectBulletTrack::activeAffect(Life<Attributer> owner,
+                                     std::shared_ptr<BaseAffectConfig> config) {
     // Others may still share the last flight's list, and `AffectStart` may end this flight.
     hitEnemyList = nullptr;
     TypedShape::activeAffect(owner, std::move(config));
