@@ -188,5 +188,25 @@ TEST_F(WebImageTest, OnlyTheLatestRequestShowsAndNoneRunsWhileInactive) {
     EXPECT_THAT(reports, ElementsAre(2, 1, 2));
 }
 
+TEST_F(WebImageTest, APictureShownBeforeTheStartDoesNotBecomeThePlaceholder) {
+    cache().Set("known", Sprite::create(std::make_shared<Texture2D>(5, 1)));
+    const Ref<UiWebImage> image = addImage();
+    image->LoadImage("known");
+    engine.step();
+    EXPECT_EQ(shownBy(image), 5);
+    image->LoadImage(server.url("/missing"));
+    EXPECT_EQ(shownBy(image), kPlaceholder);
+}
+
+TEST_F(WebImageTest, TheMarkOfADownloadIsNoCacheHit) {
+    const std::string address = server.url("/two");
+    cache().Set(address, nullptr);
+    const Ref<UiWebImage> image = addImage();
+    image->LoadImage(address);
+    awaitSprite(address);
+    EXPECT_EQ(shownBy(image), 2);
+    EXPECT_THAT(reports, ElementsAre(UiWebImage::kFresh));
+}
+
 } // namespace
 } // namespace zel

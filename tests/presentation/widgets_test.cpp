@@ -171,6 +171,20 @@ TEST_F(PagerTest, DragsWithoutPagesDoNoHarm) {
     EXPECT_THAT(engine.messages(LogLevel::Warning), IsEmpty());
 }
 
+TEST_F(PagerTest, ADragFromAnIndexOutsideThePagesSnapsToARealOne) {
+    startWithPages(3);
+    for (const int index : {std::numeric_limits<int>::min(), 7, std::numeric_limits<int>::max()}) {
+        SCOPED_TRACE(index);
+        pager->PageTo(0, false);
+        pager->SetPageIndex(index);
+        drag(-400);
+        finger.release();
+        settle();
+        EXPECT_EQ(pager->GetPageIndex(), 1);
+        EXPECT_EQ(shownPage(), "1");
+    }
+}
+
 TEST_F(PagerTest, AnEntrySplitsDragsBetweenThePagerAndTheListBelow) {
     startWithPages(3);
     SceneObject& list = content.transform().child(0).sceneObject();
@@ -422,8 +436,10 @@ TEST_F(WidgetTest, BadPathsNeverReachTheObject) {
     const Tween tween = TweenExtend::CatmullRom(object, points, 0, 1);
     engine.step();
     EXPECT_EQ(object->transform().position(), Vector3(0));
+
+    TweenExtend::ArchimedesOutXZ(object, 0, 1, 1, 1).target(root); // It outlives the object.
     object->destroyImmediate();
-    engine.step();
+    engine.stepFrames(2);
     EXPECT_FALSE(tween);
 }
 
@@ -452,6 +468,13 @@ TEST_F(WidgetTest, LayoutEntrancesStaggerColumnsAndOpenTheAlignedSide) {
     EXPECT_THAT(row->padding, testing::FieldsAre(4, 54, 4, 4));
     EXPECT_NEAR(column->spacing, 68, 1e-4);
     EXPECT_THAT(column->padding, testing::FieldsAre(4, 4, 4, 4));
+
+    column->childAlignment = TextAnchor::UpperCenter;
+    TweenExtend::playVerticalLayoutGroupAnim(column, 0, 20, 1, 1, Ease::Linear);
+    column->childAlignment = TextAnchor::LowerLeft;
+    TweenExtend::playVerticalLayoutGroupAnim(column, 0, 30, 1, 1, Ease::Linear);
+    EXPECT_EQ(column->padding.top, 20);
+    EXPECT_EQ(column->padding.bottom, 30);
 }
 
 TEST_F(WidgetTest, TheFrameRateIsSmoothedAndDrawnAtTheTopLeft) {

@@ -22,7 +22,7 @@ public:
                                 bool join = false);
     DigitTweenSequence& ScaleFromTo(float from, float to, float duration,
                                     DigitEase ease = DigitEase::OutQuart, bool join = false);
-    /// The second scale window, or the first while there is none. Both share one ease.
+    /// The second scale window, or the first while there is none. The second runs at even speed.
     DigitTweenSequence& ScaleFromTo2(float from, float to, float duration, bool join = false);
 
     DigitTweenSequence& MoveBy(Vector2 offset, float duration, DigitEase ease = DigitEase::OutQuart,

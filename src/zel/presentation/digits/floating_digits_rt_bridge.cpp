@@ -8,7 +8,7 @@
 #include "zel/platform/graphics/renderers/mesh_filter.h"
 #include "zel/platform/graphics/renderers/mesh_renderer.h"
 #include "zel/platform/graphics/textures/render_texture.h"
-#include "zel/platform/scene/scene.h"
+#include "zel/platform/scene/find_component.h"
 #include "zel/platform/scene/scene_object.h"
 #include "zel/platform/templates/saved_fields.h"
 #include "zel/presentation/digits/gpu_floating_digits_anim.h"
@@ -22,18 +22,6 @@ const PropertyId kBaseMapId("_BaseMap");
 
 constexpr float kLeastTexturePixels = 8.0F;
 constexpr float kLeastQuadDistance = 0.01F;
-
-Ref<GpuFloatingDigitsAnim> findDigits() {
-    for (const Ref<Scene>& scene : Scene::all()) {
-        for (const Ref<SceneObject>& root : scene->roots()) {
-            const auto digits = root->getComponentInChildren<GpuFloatingDigitsAnim>();
-            if (digits && root->activeSelf()) {
-                return digits;
-            }
-        }
-    }
-    return nullptr;
-}
 
 int textureSide(float resolution, int screenPixels) {
     return floorToInt(
@@ -120,7 +108,7 @@ void FloatingDigitsRtBridge::onDestroy() {
 
 bool FloatingDigitsRtBridge::findParts() {
     if (!Digits) {
-        Digits = findDigits();
+        Digits = findFirstComponent<GpuFloatingDigitsAnim>();
     }
     if (!MainCamera) {
         MainCamera = Camera::main();

@@ -12,7 +12,6 @@ class TextGroupPool {
 public:
     TextGroupPool(std::size_t groupCount, std::size_t charactersPerGroup);
 
-    [[nodiscard]] std::size_t slotCount() const { return m_slots.size(); }
     [[nodiscard]] std::size_t charactersPerGroup() const { return m_charactersPerGroup; }
 
     /// The slots of a new text, cut to a group's length, for the caller to fill. When every group

@@ -1,7 +1,6 @@
 #include "zel/presentation/sprites/instanced_sprite_renderer.h"
 
 #include "zel/base/numbers.h"
-#include "zel/battle/core/constants/battle_constants.h"
 #include "zel/platform/engine/engine_local.h"
 #include "zel/platform/graphics/materials/material.h"
 #include "zel/platform/graphics/meshes/mesh.h"
@@ -76,10 +75,6 @@ Vector4 inX(float number) {
 }
 
 } // namespace
-
-InstancedSpriteRenderer::InstancedSpriteRenderer()
-    : m_hitEffectColor(BattleConstants::DefaultHitColor),
-      m_hitEffectGlow(BattleConstants::DefaultHitEffectGlow) {}
 
 void InstancedSpriteRenderer::savedFields(SavedFields& fields) {
     fields("quadMesh", quadMesh);

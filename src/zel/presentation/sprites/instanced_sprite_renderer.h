@@ -3,6 +3,7 @@
 #include "zel/platform/graphics/fwd.h"
 #include "zel/platform/graphics/materials/property_block.h"
 #include "zel/platform/scene/component.h"
+#include "zel/presentation/sprites/hit_flash_defaults.h"
 #include "zel/presentation/sprites/sprite_cache.h"
 
 #include <optional>
@@ -19,8 +20,6 @@ class SavedFields;
 /// instead, without the hit flash. That renderer also supplies the first sprite and colour.
 class InstancedSpriteRenderer final : public Component {
 public:
-    InstancedSpriteRenderer();
-
     void savedFields(SavedFields& fields);
 
     /// Forgets where the atlas has put each sprite.
@@ -83,8 +82,8 @@ private:
 
     CachedSpriteData m_picture; ///< What is on screen.
     Color m_instanceColor = Color::white();
-    Color m_hitEffectColor;
-    float m_hitEffectGlow;
+    Color m_hitEffectColor = BattleConstants::DefaultHitColor;
+    float m_hitEffectGlow = BattleConstants::DefaultHitEffectGlow;
     float m_hitEffectBlend = 0.0F;
 
     Ref<SpriteRenderer> m_sourceSpriteRenderer;

@@ -24,15 +24,20 @@ void requirePoints(Points points, std::size_t least) {
 /// `pointAt` takes the object's transform and the tween's parameter.
 template <class Path>
 Tween follow(SceneObject& object, Space space, float duration, Path pointAt) {
-    const auto place = [&moved = object.transform(), space, pointAt](float t) mutable {
-        const Vector3 point = pointAt(moved, t);
+    // A handle, because the caller may give the tween another target that outlives the object.
+    const Ref<Transform> moved = object.transform();
+    const auto place = [moved, space, pointAt](float t) mutable {
+        if (!moved) {
+            return;
+        }
+        const Vector3 point = pointAt(*moved, t);
         if (!std::isfinite(point.x) || !std::isfinite(point.y) || !std::isfinite(point.z)) {
             return;
         }
         if (space == Space::World) {
-            moved.position(point);
+            moved->position(point);
         } else {
-            moved.localPosition(point);
+            moved->localPosition(point);
         }
     };
     return Tween::value(0.0F, 1.0F, duration, place).target(object).unscaled();

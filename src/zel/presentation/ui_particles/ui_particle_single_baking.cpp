@@ -43,6 +43,7 @@ Camera* bakingCameraFor(Canvas& canvas) {
     if (root.isOverlay()) {
         return &UIParticleOverlayCamera::GetCameraForOvrelay(root);
     }
+    // A nested canvas without a camera is seen through its root's, and failing that the main one.
     return canvas.worldCamera ? canvas.worldCamera.get() : root.eventCamera();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "zel/base/color.h"
 #include "zel/base/enum.h"
+#include "zel/presentation/sprites/hit_flash_defaults.h"
 
 #include <array>
 
@@ -14,8 +14,6 @@ inline constexpr float EnemyTimeScale = 1.0F;
 inline constexpr int EnemySpawnZ = 900;
 
 // The flash of an enemy that is hit: its blend fades from the maximum to the minimum.
-inline constexpr Color DefaultHitColor{0.85F, 0.0F, 0.0F, 1.0F};
-inline constexpr float DefaultHitEffectGlow = 5.0F;
 inline constexpr float DefaultHitDuration = 0.35F; ///< Seconds.
 inline constexpr float DefaultHitBlendMax = 0.25F;
 inline constexpr float DefaultHitBlendMin = 0.0F;
