@@ -126,6 +126,15 @@ TEST_F(Tweens, DieWithoutCompletingWhenKilledOrOrphaned) {
     EXPECT_THAT(calls, ElementsAre("3 fresh"));
 }
 
+TEST_F(Tweens, OneWithAnotherTargetOutlivesItsTransform) {
+    linearX(10.0F, 2.0F).target(*SceneObject::create()).onComplete(noting("complete"));
+    subject->sceneObject().destroy();
+
+    engine.stepFrames(2, 1.0F);
+
+    EXPECT_THAT(calls, ElementsAre("2 complete"));
+}
+
 TEST_F(Tweens, APathKeepsAnEvenSpeedAndAShakeEndsWhereItBegan) {
     const Vector3 points[] = {{10.0F, 0.0F, 0.0F}, {40.0F, 0.0F, 0.0F}};
     Tween::localPath(*subject, points, 2.0F).ease(Ease::Linear);

@@ -32,16 +32,17 @@ TweenNode& tweenVector(Transform& transform, Property property, Vector3 to, floa
 }
 
 /// Leaves the other two coordinates to whatever else moves them.
-TweenNode& tweenAxis(Transform& transform, const Property& property, Axis axis, float to,
+TweenNode& tweenAxis(Ref<Transform> moved, const Property& property, Axis axis, float to,
                      float seconds) {
     const int index = static_cast<int>(axis);
-    const auto read = [&transform, &property, index] {
-        return (transform.*property.read)()[index];
-    };
-    const auto write = [&transform, &property, index](float coordinate) {
-        Vector3 vector = (transform.*property.read)();
-        vector[index] = coordinate;
-        (transform.*property.write)(vector);
+    const auto read = [moved, &property, index] { return ((*moved).*property.read)()[index]; };
+    const auto write = [moved, &property, index](float coordinate) {
+        // The caller may have named another target, which outlives the transform.
+        if (Transform* const transform = moved.get()) {
+            Vector3 vector = (transform->*property.read)();
+            vector[index] = coordinate;
+            (transform->*property.write)(vector);
+        }
     };
     return tweenValue<float>(read, write, to, seconds);
 }
