@@ -1,4 +1,5 @@
 #include "zel/battle/affects/bullets/affect_bullet_track.h"
+#include "zel/battle/affects/bullets/bullet_config.h"
 #include "zel/battle/affects/lasers/affect_laser.h"
 #include "zel/battle/affects/lasers/affect_laser_connect.h"
 #include "zel/battle/affects/lightning/affect_electric.h"
@@ -309,6 +310,81 @@ TEST_F(Emitters, MovingAreasTravelOnBattleTime) {
     EXPECT_TRUE(isNear(shots.at(1).affect->transform().position(), {10, 0, 20 + 200}));
 }
 
+TEST_F(Emitters, ARectangleIsNotLeftTurnedByItsLastEmitter) {
+    const auto skill = makeSkill(
+        {.kind = "AffectRectangle", .effectAttributes = "Damage: 10000, Width: 600, Height: 10"});
+    const EnemyList enemies = line(*skill, {{250, 0, 0}, {0, 0, 250}});
+    const TriggerData trigger{.executeAngle = 90.0F};
+
+    run(skill->tiggerRectangleSkill(trigger));
+    EXPECT_EQ(enemies[0]->getHp(), 1000.0F);
+    engine.stepSeconds(0.5F);
+    run(skill->triggerRectangleBoomSkill(trigger));
+    EXPECT_EQ(shots.at(0).affect.ref(), shots.at(1).affect.ref());
+    EXPECT_EQ(enemies[0]->getHp(), 900.0F);
+    EXPECT_EQ(enemies[1]->getHp(), 900.0F);
+}
+
+TEST_F(Emitters, OnlyWhatIsCastOnCooldownFollowsAnOwnerThatItsStartMoves) {
+    constexpr auto kMoves =
+        "Radius: 20, Width: 9, Height: 9, MoveSpeed: 1000, Move: 400, Duration: 500";
+    const auto circle = makeSkill({.kind = "AffectCircle", .effectAttributes = kMoves});
+    const auto bar = makeSkill({.kind = "AffectRectangle", .effectAttributes = kMoves, .id = 2});
+    bar->enemyAndAngle.enemy = line(*circle, {{0, 0, 0}}).front();
+    skillLogic.onTrigger.add([](const sample::Trigger& trigger) {
+        Transform& owner = trigger.owner.transform();
+        owner.position(owner.position() + Vector3(100, 0, 0));
+    });
+    const auto driftOf = [&](Routine emitter) {
+        run(std::move(emitter));
+        return shots.back().affect->transform().position() - shots.back().config->originPosition;
+    };
+
+    EXPECT_TRUE(isNear(driftOf(circle->commonBoomerangSkill()), {100, 0, 0}));
+    EXPECT_TRUE(isNear(driftOf(circle->triggerBoomerangSkill({})), {}));
+    EXPECT_TRUE(isNear(driftOf(bar->commonRectMoveSkill()), {100, 0, 400}));
+    EXPECT_TRUE(isNear(driftOf(bar->triggerRectMoveSkill({})), {0, 0, 400}));
+}
+
+TEST_F(Emitters, TriggeredBulletsShareTheRecordsHitListOrAnEmptyOne) {
+    const auto fan = makeSkill({.attributes = "AffectCount: 2"});
+    const auto homing =
+        makeSkill({.kind = "AffectBulletTrack", .attributes = "AffectCount: 2", .id = 2});
+    const EnemyList enemies = line(*fan, {{300, 0, 800}, {-300, 0, 800}});
+
+    for (const SharedEnemyList& given : {SharedEnemyList(), listOf({enemies[0]})}) {
+        static_cast<void>(start(fan->triggerBulletAverageSkill({.hitEnemyList = given})));
+        const auto ofFan = take<BulletConfig>(&BulletConfig::excludeEnemyList);
+        static_cast<void>(start(homing->triggerBulletTrackSkill({.hitEnemyList = given})));
+        const auto ofHoming = take<BulletTrackConfig>(&BulletTrackConfig::excludeEnemyList);
+        EXPECT_EQ(ofFan, std::vector(2, given ? given : ofFan.at(0)));
+        EXPECT_EQ(ofHoming, std::vector(2, given ? given : ofHoming.at(0)));
+    }
+}
+
+TEST_F(Emitters, ATriggerThatRunsOutOfTargetsEndsWithoutWaitingForItsEffects) {
+    const auto laser = makeSkill({.kind = "AffectLaser",
+                                  .attributes = "AffectCount: 3",
+                                  .effectAttributes = "Width: 20, Duration: 5000"});
+    const auto strikes = makeSkill({.kind = "AffectSingle",
+                                    .attributes = "AffectWave: 3",
+                                    .effectAttributes = "Duration: 5000",
+                                    .id = 2});
+    const EnemyList enemies = line(*laser, {{0, 0, 0}, {200, 0, 0}});
+
+    run(laser->triggerLaserSkill({}));
+    ASSERT_EQ(shots.size(), 2U);
+    EXPECT_TRUE(shots[1].affect->isRunning);
+    EXPECT_EQ(engine.messages(LogLevel::Info).back(),
+              "单次激光 skillId:1 affectAngle:0 未找到目标");
+
+    const auto isStriking = start(strikes->triggerSingleSkill({.triggerEnemy = enemies[0]}));
+    kill(enemies[0]);
+    engine.stepSeconds(kQuarterWait);
+    EXPECT_FALSE(isStriking());
+    EXPECT_EQ(shots.size(), 3U);
+}
+
 TEST_F(Emitters, ARestoredBattleGetsBackOnlyTheMinesThatItHad) {
     const auto skill = makeSkill({.kind = "AffectTrap", .attributes = "AffectCount: 3"});
     static_cast<void>(start(skill->commonLandminesSkill()));
@@ -343,6 +419,27 @@ TEST_F(Emitters, ChainLightningHopsInOrderWhenAnEnemyDiesOnTheWay) {
               EnemyList(enemies.begin(), enemies.end() - 1));
     EXPECT_EQ(enemies[3]->getHp(), 900.0F);
     EXPECT_EQ(enemies[4]->getHp(), 1000.0F);
+}
+
+TEST_F(Emitters, AHopFromAnEnemyCountsItsChainAndAnyOtherTheWholeWave) {
+    const auto skill =
+        makeSkill({.kind = "AffectElectricTrack", .effectAttributes = "MoveSpeed: 100, Count: 2"});
+    const EnemyList enemies = line(*skill, {{0, 0, 0}, {100, 0, 0}, {200, 0, 0}});
+    const auto hops = [&](auto from, EnemyList attacked, EnemyList excluded) {
+        const auto arcs = std::make_shared<SharedAffectList::element_type>();
+        skill->affectElectricTrack(from, arcs, listOf(attacked), listOf(excluded));
+        return !arcs->empty();
+    };
+    const EnemyList two{enemies[0], enemies[1]};
+
+    ASSERT_TRUE(hops(enemies[0], {}, two));
+    const Life<BaseAffect> arc = shots.at(0).affect;
+    EXPECT_FALSE(hops(enemies[0], two, {}));
+    EXPECT_FALSE(hops(Vector3{}, {}, two));
+    EXPECT_TRUE(hops(Vector3{}, two, {}));
+    EXPECT_FALSE(hops(arc, {}, two));
+    EXPECT_TRUE(hops(arc, two, {}));
+    EXPECT_EQ(shots.back().as<ElectricTrackConfig>().startTarget->affecter, arc);
 }
 
 TEST_F(Emitters, AnElectricLineSearchesAroundItsFirstEnemy) {

@@ -1,8 +1,20 @@
 #include "zel/battle/affects/areas/affect_rectangle.h"
 
 #include "zel/base/numbers.h"
+#include "zel/platform/scene/transform.h"
 
 namespace zel {
+
+void AffectRectangle::awake() {
+    m_templateAngles = transform().localEulerAngles();
+}
+
+/// Only some emitters turn it, and the others take it from the same pool.
+void AffectRectangle::onDisable() {
+    if (!isActive) {
+        transform().localEulerAngles(m_templateAngles);
+    }
+}
 
 void AffectRectangle::setUp() {
     const Vector2 size = settings().size;

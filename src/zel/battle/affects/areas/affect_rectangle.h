@@ -5,7 +5,8 @@
 
 namespace zel {
 
-/// A rectangular area. In a crowd all are hurt, but only some get a hit effect.
+/// A rectangular area. In a crowd all are hurt, but only some get a hit effect. It does not
+/// turn to its `originAngle`: it lies as its template does, unless its caller turns it.
 class AffectRectangle : public TypedShape<RectangleConfig> {
 public:
     /// A rectangle of this area shows about this many hit effects in a tick at most.
@@ -19,7 +20,12 @@ public:
     float effectRate = 0.0F; ///< The limit as a multiple of `BaseCount`.
 
 protected:
+    void awake() override;
+    void onDisable() override;
     void setUp() override;
+
+private:
+    Vector3 m_templateAngles{};
 };
 
 } // namespace zel

@@ -51,13 +51,13 @@ void AffectChain::updateRunning() {
         return;
     }
     if (!isShown(config.startGo) || !isShown(config.contentGo)) {
-        endWithObjects();
+        recoveryAffect(WithEndEvent{});
     } else if (isDueAfter(kLayPeriod)) {
         updateCollide();
     }
 }
 
-void AffectChain::endWithObjects() {
+void AffectChain::recoveryAffect(WithEndEvent /*tag*/) {
     const int activation = indexId;
     finishAffect(false);
     if (isStill(activation)) {

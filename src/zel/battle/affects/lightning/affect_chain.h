@@ -8,6 +8,8 @@ namespace zel {
 /// A rectangle stretched between two objects or points, which hurts the enemies that touch it.
 class AffectChain : public TypedShape<ChainConfig> {
 public:
+    using BaseAffect::recoveryAffect;
+
     [[nodiscard]] AffectExecuteData executeAffect() override;
 
     /// Lays the chain between its ends.
@@ -18,8 +20,11 @@ protected:
     void updateRunning() override;
 
 private:
-    /// Unlike a `recoveryAffect` from outside, this raises `AffectEnd`.
-    void endWithObjects();
+    struct WithEndEvent {};
+
+    /// The recovery of a chain that has lost an object. It is no override: a recovery from outside
+    /// raises no `AffectEnd`.
+    void recoveryAffect(WithEndEvent);
 };
 
 } // namespace zel

@@ -16,7 +16,7 @@ void catchBoomerang(const Life<Attributer>& owner, BaseAffectConfig& config) {
     }
 }
 
-Routine throwBoomerang(BaseSkill& skill, Vector3 target) {
+Routine throwBoomerang(BaseSkill& skill, Vector3 target, Cause cause) {
     const Life<Attributer> owner = skill.attributer;
     const Vector3 home = owner->getSkillActivePosition();
     const auto config = makeConfig<CircleConfig>(skill, home, kScaling);
@@ -31,11 +31,13 @@ Routine throwBoomerang(BaseSkill& skill, Vector3 target) {
         co_return;
     }
     owner->setWeaponVisible(false);
+    // The start event may have moved the owner.
+    const Vector3 back = cause == Cause::Cooldown ? owner->getSkillActivePosition() : home;
     circle->playTween(
         Sequence::create()
             .append(Tween::move(circle->transform(), target, seconds).ease(Ease::OutSine))
             .appendCallback({circle.get(), &BaseAffect::forgetHits})
-            .append(Tween::move(circle->transform(), home, seconds).ease(Ease::InSine))
+            .append(Tween::move(circle->transform(), back, seconds).ease(Ease::InSine))
             .appendCallback([owner, config] { catchBoomerang(owner, *config); }));
     run(circle);
     co_await waitWhileRunning(circle);
@@ -47,12 +49,12 @@ Routine throwBoomerang(BaseSkill& skill, Vector3 target) {
 
 Routine BaseSkill::commonBoomerangSkill() {
     if (enemyAndAngle.enemy) {
-        co_await throwBoomerang(*this, enemyAndAngle.enemy->getBodyPosition());
+        co_await throwBoomerang(*this, enemyAndAngle.enemy->getBodyPosition(), Cause::Cooldown);
     }
 }
 
 Routine BaseSkill::triggerBoomerangSkill(TriggerData trigger) {
-    return throwBoomerang(*this, trigger.executePosition);
+    return throwBoomerang(*this, trigger.executePosition, Cause::Trigger);
 }
 
 } // namespace zel

@@ -78,13 +78,12 @@ Routine BaseSkill::triggerBulletAverageSkill(TriggerData trigger) {
     const float step = toFloat(affectAngle() / count);
     const float centre =
         trigger.executeAngle != 0.0F ? trigger.executeAngle : toFloat(Random::range(0, kFullTurn));
+    const SharedEnemyList excluded = hitListOf(trigger);
     for (int wave = 0; hasWave(*this, wave); ++wave) {
         const float first = centre - toFloat(affectAngle()) * 0.5F + step * 0.5F;
         for (int shot = 0; shot < count && canEmit(*this); ++shot) {
             auto config = aimBullet(*this, trigger.executePosition, first + toFloat(shot) * step);
-            if (trigger.hitEnemyList != nullptr) {
-                config->excludeEnemyList = trigger.hitEnemyList;
-            }
+            config->excludeEnemyList = excluded;
             shootCommonBullet(attributer, std::move(config));
         }
         co_await endWave(*this);

@@ -165,6 +165,10 @@ bool isLiving(const Life<EnemyNode>& enemy) {
     return enemy && enemy->isLiving();
 }
 
+SharedEnemyList hitListOf(const TriggerData& trigger) {
+    return trigger.hitEnemyList != nullptr ? trigger.hitEnemyList : std::make_shared<EnemyList>();
+}
+
 Life<EnemyNode> livingEnemy(const EnemyAndAngle& found) {
     const Life<EnemyNode> enemy = found.enemy.as<EnemyNode>();
     return isLiving(enemy) ? enemy : nullptr;

@@ -20,6 +20,9 @@ namespace zel::emitter {
 /// The layers of `IDefenceLayer` that effects hang under.
 enum class Layer : std::uint8_t { Affect, Ground, AheadWall, Battlefield, Damage };
 
+/// For a routine that an emitter on cooldown and one on trigger share, with small differences.
+enum class Cause : std::uint8_t { Cooldown, Trigger };
+
 /// The kind of effect that an emitter takes from the pool, and where it goes.
 struct Source {
     using Take = Ref<BaseAffect> (*)(std::string_view path, Ref<Transform> parent);
@@ -112,6 +115,8 @@ Routine runWaves(BaseSkill& skill, Source source, std::shared_ptr<BaseAffectConf
 /// Heroes and weapons turn towards their target; the wall and enemies do not.
 [[nodiscard]] bool turnsToShoot(const Life<Attributer>& unit);
 [[nodiscard]] bool isLiving(const Life<EnemyNode>& enemy);
+/// The record's own `hitEnemyList`, or a new empty list if it has none.
+[[nodiscard]] SharedEnemyList hitListOf(const TriggerData& trigger);
 /// False unless the search found an enemy node that is still alive.
 [[nodiscard]] Life<EnemyNode> livingEnemy(const EnemyAndAngle& found);
 

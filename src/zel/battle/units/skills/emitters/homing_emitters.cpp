@@ -65,16 +65,16 @@ Routine BaseSkill::commonBulletTrackSkill() {
 }
 
 Routine BaseSkill::triggerBulletTrackSkill(TriggerData trigger) {
+    const SharedEnemyList excluded = hitListOf(trigger);
     for (int wave = 0; hasWave(*this, wave); ++wave) {
         for (int shot = 0; hasShot(*this, shot); ++shot) {
-            const EnemyAndAngle found =
-                findTarget(*this, trigger.executePosition, trigger.hitEnemyList.get());
+            const EnemyAndAngle found = findTarget(*this, trigger.executePosition, excluded.get());
             if (!found.enemy) {
                 LogUtil::Log("通用追踪子弹技能 skillId:{0} 未找到目标", skillId());
                 co_return;
             }
             shootHoming(*this, trigger.executePosition, found.angle, found.enemy.as<EnemyNode>(),
-                        trigger.hitEnemyList);
+                        excluded);
         }
         co_await endWave(*this);
     }

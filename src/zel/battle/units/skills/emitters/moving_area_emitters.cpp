@@ -14,8 +14,8 @@ namespace {
 
 constexpr Timing kMovingCircle{.startAttackTime = 0.0F, .endTime = 0.15F};
 
-/// Pushes a rectangle up the screen. It lies as it last did unless it `faces` its angle.
-Routine sweepRectangle(BaseSkill& skill, Vector3 origin, float angle, bool faces) {
+/// Pushes a rectangle up the screen. Only a triggered one is turned to its angle.
+Routine sweepRectangle(BaseSkill& skill, Vector3 origin, float angle, Cause cause) {
     const auto config = makeConfig<RectangleConfig>(skill, origin);
     config->originAngle = angle;
     const Ref<AffectAttrData> attributes = config->affectData->attributes();
@@ -24,10 +24,13 @@ Routine sweepRectangle(BaseSkill& skill, Vector3 origin, float angle, bool faces
 
     const Life<BaseAffect> rectangle =
         activate(skill, on<AffectRectangle>(Layer::Battlefield), config,
-                 faces ? std::optional(angle) : std::nullopt);
+                 cause == Cause::Trigger ? std::optional(angle) : std::nullopt);
     if (rectangle) {
+        // The start event may have moved the owner.
+        const bool followsOwner = cause == Cause::Cooldown && skill.attributer;
+        const Vector3 from = followsOwner ? skill.attributer->getSkillActivePosition() : origin;
         rectangle->playTween(
-            Tween::move(rectangle->transform(), origin + way, seconds).ease(Ease::Linear));
+            Tween::move(rectangle->transform(), from + way, seconds).ease(Ease::Linear));
     }
     run(rectangle);
     co_await waitWhileRunning(rectangle);
@@ -41,11 +44,11 @@ Routine BaseSkill::commonRectMoveSkill() {
     }
     const Vector3 origin = attributer->getSkillActivePosition();
     const float angle = VectorUtil::getAngle(origin, enemyAndAngle.enemy->getBodyPosition());
-    co_await sweepRectangle(*this, origin, angle, false);
+    co_await sweepRectangle(*this, origin, angle, Cause::Cooldown);
 }
 
 Routine BaseSkill::triggerRectMoveSkill(TriggerData trigger) {
-    return sweepRectangle(*this, trigger.executePosition, trigger.executeAngle, true);
+    return sweepRectangle(*this, trigger.executePosition, trigger.executeAngle, Cause::Trigger);
 }
 
 Routine BaseSkill::triggerCircleMove(TriggerData trigger) {
