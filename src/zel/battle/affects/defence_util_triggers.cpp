@@ -2,16 +2,31 @@
 #include "zel/battle/affects/defence_util.h"
 #include "zel/battle/core/skills/trigger_data.h"
 #include "zel/battle/units/attributer.h"
+#include "zel/platform/engine/engine_local.h"
 
 namespace zel {
 namespace {
 
 using Enemies = DefenceUtil::HitList::element_type;
 
+EngineLocal<DefenceUtil::HitList> lastHitList;
+
+/// An empty list that nobody else holds. Most records are dropped as soon as their event is over,
+/// so the last one's list can usually serve again.
+DefenceUtil::HitList freshHitList() {
+    DefenceUtil::HitList& list = *lastHitList;
+    if (list.use_count() != 1) {
+        list = std::make_shared<Enemies>();
+    }
+    list->clear();
+    return list;
+}
+
 TriggerData withEnemy(TriggerData record, const Life<EnemyNode>& enemy) {
     if (enemy) {
         record.triggerEnemy = enemy;
-        record.hitEnemyList = std::make_shared<Enemies>(1, enemy);
+        record.hitEnemyList = freshHitList();
+        record.hitEnemyList->push_back(enemy);
     }
     return record;
 }
@@ -50,7 +65,7 @@ TriggerData DefenceUtil::getTriggerData(BaseAffect& affect, Vector3 originPositi
 TriggerData DefenceUtil::getTriggerData(BaseAffect& affect, Vector3 originPosition,
                                         float originAngle, HitList hitEnemyList) {
     return getTriggerData(affect, originPosition, originAngle, originPosition, originAngle,
-                          hitEnemyList ? std::move(hitEnemyList) : std::make_shared<Enemies>());
+                          hitEnemyList ? std::move(hitEnemyList) : freshHitList());
 }
 
 TriggerData DefenceUtil::getTriggerData(BaseAffect& affect, Vector3 originPosition,

@@ -29,10 +29,20 @@ std::span<GlyphInstance> TextGroupPool::add(std::size_t characterCount, float sp
 }
 
 void TextGroupPool::expire(float now) {
+    const auto isLive = [now](const TextGroupInfo& group) {
+        return now - group.SpawnTime < group.LifetimeSeconds;
+    };
+    // Texts mostly expire oldest first, and then no other has to move.
+    while (m_activeCount > 0 && !isLive(m_groups[m_oldest])) {
+        freeOldest();
+    }
     std::size_t kept = 0;
-    for (std::size_t rank = 0; rank < m_activeCount; ++rank) {
+    while (kept < m_activeCount && isLive(m_groups[placeOf(kept)])) {
+        ++kept;
+    }
+    for (std::size_t rank = kept + 1; rank < m_activeCount; ++rank) {
         TextGroupInfo& group = m_groups[placeOf(rank)];
-        if (now - group.SpawnTime < group.LifetimeSeconds) {
+        if (isLive(group)) {
             std::swap(m_groups[placeOf(kept++)], group);
         }
     }
@@ -54,9 +64,13 @@ std::size_t TextGroupPool::placeOf(std::size_t rank) const {
 
 void TextGroupPool::EnsureCapacityForNewGroup() {
     if (m_activeCount == m_groups.size()) {
-        m_oldest = placeOf(1);
-        --m_activeCount;
+        freeOldest();
     }
+}
+
+void TextGroupPool::freeOldest() {
+    m_oldest = placeOf(1);
+    --m_activeCount;
 }
 
 } // namespace zel

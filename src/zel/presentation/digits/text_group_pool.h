@@ -36,6 +36,7 @@ private:
     /// The place in the ring that lies so many groups after the oldest.
     [[nodiscard]] std::size_t placeOf(std::size_t rank) const;
     void EnsureCapacityForNewGroup();
+    void freeOldest();
 
     std::size_t m_charactersPerGroup;
     std::vector<GlyphInstance> m_slots;

@@ -73,8 +73,7 @@ bool GridCollisionSystem::IsRectValid(const Rect& rect) {
 
 void GridCollisionSystem::Clear() {
     m_units.clear();
-    m_filings.clear();
-    m_entries.clear();
+    m_filingCount = 0;
     m_bucketStarts.assign(static_cast<std::size_t>(GridCount()) + 1, 0);
 }
 
@@ -106,10 +105,11 @@ bool GridCollisionSystem::layOutCells() {
     const double width = toDouble(cells.max.x) - cells.min.x + 1.0;
     const double height = toDouble(cells.max.z) - cells.min.z + 1.0;
     const std::int64_t farthest = std::max(Cell{}.ringOf(cells.min), Cell{}.ringOf(cells.max));
-    if (width * height > kMostCells || farthest > BucketRange::kFarthestCell) {
+    if (width * height > kMostCells || farthest > BucketFinder::kFarthestCell) {
         return false;
     }
     m_cells = cells;
+    m_finder = BucketFinder(cells);
     m_width = truncateToInt(width);
     m_height = truncateToInt(height);
     return true;
@@ -122,18 +122,18 @@ void GridCollisionSystem::fileUnit(const Ref<ICollideController>& handle, Vector
         return;
     }
     const Vector2 position = groundOf(unit.getPosition());
-    const std::size_t firstFiling = m_filings.size();
+    const std::size_t firstFiling = m_filingCount;
     Footprint whole = Footprint::of(shapes.front(), position);
-    fileInCells(whole.min * cellsPerUnit, whole.max * cellsPerUnit);
+    fileInBuckets(m_finder.under(whole.min * cellsPerUnit, whole.max * cellsPerUnit));
     if (shapes.size() > 1) {
         for (const CollideConfig& shape : shapes.subspan(1)) {
             const Footprint part = Footprint::of(shape, position);
-            fileInCells(part.min * cellsPerUnit, part.max * cellsPerUnit);
+            fileInBuckets(m_finder.under(part.min * cellsPerUnit, part.max * cellsPerUnit));
             whole.include(part);
         }
         dropRepeatedCells(firstFiling);
     }
-    // Filled in place, like the filings: copying a fresh temporary stalls the processor.
+    // Filled in place: copying a fresh temporary stalls the processor.
     WrappedUnit& entry = m_units.emplace_back();
     entry.Unit = handle;
     entry.MinValue = whole.min.x;
@@ -141,41 +141,67 @@ void GridCollisionSystem::fileUnit(const Ref<ICollideController>& handle, Vector
     entry.layerMask = unit.getLayerMask();
 }
 
-/// Files the unit that is about to be appended. The corners are measured in cells.
-void GridCollisionSystem::fileInCells(Vector2 lowCorner, Vector2 highCorner) {
-    const BucketRange buckets = BucketRange::under(lowCorner, highCorner, m_cells);
+/// Files the unit that is about to be appended. One no larger than a cell lies in one, two or four
+/// buckets, which no branch predictor can foresee: all four are written, and the right ones kept.
+inline void GridCollisionSystem::fileInBuckets(BucketRange buckets) {
+    const int columns = buckets.endColumn - buckets.firstColumn;
+    const int rows = buckets.endRow - buckets.firstRow;
+    if (columns < 1 || columns > 2 || rows < 1 || rows > 2) [[unlikely]] {
+        fileInManyBuckets(buckets);
+        return;
+    }
+    const auto unit = static_cast<std::uint32_t>(m_units.size());
+    const auto first = static_cast<std::uint32_t>(buckets.firstRow * m_width + buckets.firstColumn);
+    const auto above = first + static_cast<std::uint32_t>(m_width);
+    Filing* const filings = roomForFilings(4);
+    filings[0] = {first, unit};
+    filings[1] = {first + 1, unit};
+    filings[columns] = {above, unit};
+    filings[3] = {above + 1, unit};
+    m_filingCount += static_cast<std::size_t>(columns * rows);
+}
+
+void GridCollisionSystem::fileInManyBuckets(BucketRange buckets) {
     const auto unit = static_cast<std::uint32_t>(m_units.size());
     for (int row = buckets.firstRow; row < buckets.endRow; ++row) {
         for (int column = buckets.firstColumn; column < buckets.endColumn; ++column) {
-            Filing& filing = m_filings.emplace_back();
-            filing.cell = static_cast<std::uint32_t>(row * m_width + column);
-            filing.unit = unit;
+            *roomForFilings(1) = {static_cast<std::uint32_t>(row * m_width + column), unit};
+            ++m_filingCount;
         }
     }
 }
 
+inline GridCollisionSystem::Filing* GridCollisionSystem::roomForFilings(std::size_t count) {
+    if (m_filingCount + count > m_filings.size()) [[unlikely]] {
+        m_filings.resize(2 * (m_filingCount + count));
+    }
+    return &m_filings[m_filingCount];
+}
+
 void GridCollisionSystem::dropRepeatedCells(std::size_t firstFiling) {
-    const auto first = m_filings.begin() + static_cast<std::ptrdiff_t>(firstFiling);
-    std::ranges::sort(first, m_filings.end(), {}, &Filing::cell);
-    m_filings.erase(std::ranges::unique(first, m_filings.end(), {}, &Filing::cell).begin(),
-                    m_filings.end());
+    const std::span filings = std::span(m_filings).first(m_filingCount).subspan(firstFiling);
+    std::ranges::sort(filings, {}, &Filing::cell);
+    m_filingCount -= std::ranges::unique(filings, {}, &Filing::cell).size();
 }
 
 void GridCollisionSystem::sortIntoBuckets() {
     // A unit no larger than a cell lies in four at most, so moving about never allocates.
-    m_filings.reserve(4 * m_units.capacity());
-    m_entries.reserve(m_filings.capacity());
+    m_filings.resize(std::max(m_filings.size(), 4 * m_units.capacity()));
+    m_entries.resize(m_filings.size());
+    m_matches.resize(m_units.size() + 1);
 
-    for (const Filing filing : m_filings) {
+    const std::span filings = std::span(m_filings).first(m_filingCount);
+    for (const Filing filing : filings) {
         ++m_bucketStarts[filing.cell];
     }
     // Each start is now its bucket's end. Filling from the back moves it to where it belongs.
     std::partial_sum(m_bucketStarts.begin(), m_bucketStarts.end(), m_bucketStarts.begin());
-    m_entries.resize(m_filings.size());
-    for (auto filing = m_filings.rbegin(); filing != m_filings.rend(); ++filing) {
-        m_entries[--m_bucketStarts[filing->cell]] = &m_units[filing->unit];
+    WrappedUnit* const units = m_units.data();
+    WrappedUnit** const entries = m_entries.data();
+    std::uint32_t* const starts = m_bucketStarts.data();
+    for (auto filing = filings.rbegin(); filing != filings.rend(); ++filing) {
+        entries[--starts[filing->cell]] = &units[filing->unit];
     }
-    m_matches.resize(m_units.size() + 1);
 }
 
 OrderedSet<CellId> GridCollisionSystem::GetUnitGridIndices(const ICollideController& unit,

@@ -150,7 +150,9 @@ private:
 
     [[nodiscard]] bool layOutCells();
     void fileUnit(const Ref<ICollideController>& handle, Vector2 cellsPerUnit);
-    void fileInCells(Vector2 lowCorner, Vector2 highCorner);
+    void fileInBuckets(BucketRange buckets);
+    void fileInManyBuckets(BucketRange buckets);
+    [[nodiscard]] Filing* roomForFilings(std::size_t count);
     void dropRepeatedCells(std::size_t firstFiling);
     void sortIntoBuckets();
 
@@ -171,11 +173,14 @@ private:
     Rect m_limitRect;
     bool m_isRectValid = false;
     CellRange m_cells{{0, 0}, {0, 0}};
+    BucketFinder m_finder;
     int m_width = 0;
     int m_height = 0;
 
     std::vector<WrappedUnit> m_units;
+    /// Only the first `m_filingCount` are in use.
     std::vector<Filing> m_filings;
+    std::size_t m_filingCount = 0;
     /// All the buckets end to end; that of cell i runs from `m_bucketStarts[i]` to the next start.
     std::vector<WrappedUnit*> m_entries;
     std::vector<std::uint32_t> m_bucketStarts;

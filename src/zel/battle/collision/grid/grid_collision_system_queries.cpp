@@ -96,7 +96,7 @@ bool GridCollisionSystem::DetectCollisionInRegionOfRectRay(Vector2 startPos, Vec
     const Vector2 widening{std::ceil(laserRadius / m_filedCellSize.x),
                            std::ceil(laserRadius / m_filedCellSize.y)};
     const auto matchAround = [&](Vector2 cell) {
-        matchIn(BucketRange::under(cell - widening, cell + widening, m_cells), query);
+        matchIn(m_finder.under(cell - widening, cell + widening), query);
     };
     AxisWalk x(start.x, end.x - start.x, m_filedCellSize.x);
     AxisWalk z(start.y, end.y - start.y, m_filedCellSize.y);
@@ -233,7 +233,7 @@ Vector2 GridCollisionSystem::clampedToLimits(Vector2 point) const {
 BucketRange GridCollisionSystem::bucketsOfBox(Vector3 min, Vector3 max, bool isClamped) const {
     const Vector2 low = isClamped ? clampedToLimits(groundOf(min)) : groundOf(min);
     const Vector2 high = isClamped ? clampedToLimits(groundOf(max)) : groundOf(max);
-    return BucketRange::under(low / m_filedCellSize, high / m_filedCellSize, m_cells);
+    return m_finder.under(low / m_filedCellSize, high / m_filedCellSize);
 }
 
 } // namespace zel
