@@ -198,7 +198,12 @@ void battle(benchmark::State& state, int enemyCount) {
 void fight(benchmark::State& state) {
     battle<Fight>(state, static_cast<int>(state.range()));
 }
-BENCHMARK(fight)->Name("Battle")->Arg(300)->Arg(3000)->Iterations(kMeasuredFrames)->Unit(benchmark::kMicrosecond);
+BENCHMARK(fight)
+    ->Name("Battle")
+    ->Arg(300)
+    ->Arg(3000)
+    ->Iterations(kMeasuredFrames)
+    ->Unit(benchmark::kMicrosecond);
 
 void lull(benchmark::State& state) {
     battle<Lull>(state, 300);
