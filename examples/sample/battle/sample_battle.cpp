@@ -73,6 +73,8 @@ SampleBattle::SampleBattle(IConfigManager& config) : m_config(&config) {
 SampleBattle::~SampleBattle() {
     arsenal.clear();
     BattleTime::killAllTween();
+    // Drops the schedules, and a pause that would hold the last routines until the next battle.
+    BattleTime::battleStart();
     // Units and effects call the bridge as they go, so the scene goes while all else still stands.
     if (const Ref<SceneObject> root = field.root()) {
         root->destroyImmediate();
@@ -149,11 +151,14 @@ Life<EnemyNode> SampleBattle::spawnEnemy(EnemyData& record, Vector3 position) {
         UiUtil::outPoolAndSetParent<EnemyNode>(record.prefabPath(), field.enemyLayer());
     node->transform().position(position);
     record.position(position);
+    const int indexId = record.indexId();
     node->activeEnemy(record);
-    const Life<EnemyNode> enemy(node);
-    if (enemy) {
-        field.addEnemy(enemy, enemy, record);
+    // A handler of its arrival may have removed it, and even given its node to another.
+    if (!node || node->indexId() != indexId) {
+        return nullptr;
     }
+    const Life<EnemyNode> enemy(node);
+    field.addEnemy(enemy, enemy, record);
     return enemy;
 }
 

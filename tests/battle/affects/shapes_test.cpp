@@ -190,6 +190,13 @@ TEST_P(EveryShape, LeavesNothingWhenItsOwnerAndItsRecordGo) {
     EXPECT_EQ(losses(), before);
 }
 
+TEST_P(EveryShape, LeavesNothingWhenItsStartEventReleasesItsRecord) {
+    equip(GetParam().setup, {Moment::AffectStart});
+    battle.skillLogic.onTrigger.add(
+        [&](const sample::Trigger&) { battle.weapons().back()->TryRelease(); });
+    expectNothingLeftOf(GetParam().launch(stage()));
+}
+
 TEST_P(EveryShape, SurvivesItsTargetsBeingReleasedBeforeTheFirstTick) {
     equipWithEveryEvent();
     const Ref<BaseAffect> affect = GetParam().launch(stage());
@@ -384,6 +391,25 @@ TEST_F(Shapes, AHalosAuraComesAndGoesWithEachVisitAndEndsWithItsBearer) {
     EXPECT_EQ(reportedEnemies(), (EnemyList{aside, aside, far, far})); // Its own, and the hit's.
 
     aside->startDeath();
+    battle.engine.step();
+    EXPECT_TRUE(isPooled(halo));
+    EXPECT_FALSE(hasAura(far));
+}
+
+TEST_F(Shapes, ALastingHaloEndsWithItsOwnerEvenIfATickNoticesFirst) {
+    equip<AffectHalo>(
+        formatText("Radius: 100, Duration: 3600000, Interval: 100, AuraBuff: {0}", kAura), kCircle);
+    const auto halo = launch<AffectHalo>([&](auto& config) {
+        config.endTime = 3600.0F;
+        config.targetAttributer = far;
+    });
+    wait(0.25F);
+    ASSERT_TRUE(hasAura(far));
+
+    battle.state.isRunning = false; // Holds the halo's frames, but not its ticks.
+    owner->isActive(false);
+    wait(0.25F);
+    battle.state.isRunning = true;
     battle.engine.step();
     EXPECT_TRUE(isPooled(halo));
     EXPECT_FALSE(hasAura(far));

@@ -171,6 +171,21 @@ TEST_F(EnemyBuffsTest, AStunThatWasShakenOffIsNotCountedOutAgain) {
     EXPECT_EQ(stateOf(enemy), EnemyState::Ctrled);
 }
 
+TEST_F(EnemyBuffsTest, ABuffWhoseStartEventTakesItsCasterOrItsTargetAwayNeverRuns) {
+    tables.event("id: 1, skillEventType: AffectStart");
+    Action<> atStart = [&] { setHero({}); };
+    skillLogic.onTrigger.add([&](const sample::Trigger&) { atStart(); });
+    constexpr std::string_view kScatter =
+        "buffOverrideType: Independent, spLogic: 1, skillEvent: [1], attr: {Interval: 500}";
+    enemy->addBuff(makeBuff(kScatter), heroNode());
+    EXPECT_EQ(buffCount(), 0);
+
+    atStart = [&] { enemy->remove(); };
+    const Ref<Transform> buffList = enemy->buffList;
+    enemy->addBuff(makeBuff(kScatter), heroNode());
+    EXPECT_EQ(buffList->childCount(), 0);
+}
+
 TEST_F(EnemyBuffsTest, ADefenderCarriesBuffsToo) {
     const auto shelter = makeBuff("type: Buff, buffOverrideType: Overriding, durationType: Time, "
                                   "attr: {Duration: 1000, StutasType: 1}");

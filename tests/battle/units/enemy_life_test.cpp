@@ -359,5 +359,26 @@ TEST_F(EnemyLifeTest, AtTheEndEveryNodeAndRecordIsBackInItsPool) {
     EXPECT_EQ(Tween::liveCount(), 0);
 }
 
+TEST_F(EnemyLifeTest, AHitIsVoidWhenItsEventReleasesTheWeapon) {
+    tables.event("id: 1, skillEventType: WeaponHit");
+    const auto weapon = addWeapon({.eventIds = {1}});
+    skillLogic.onTrigger.add([&](const sample::Trigger&) { weapon->TryRelease(); });
+    const Life<EnemyNode> target = placeEnemy({});
+    target->takeDamage(weaponNodes().back(), {.attributerData = weapon, .damageValue = 5});
+    EXPECT_EQ(target->getHp(), 1000.0F);
+}
+
+TEST_F(EnemyLifeTest, OneThatLosesItsNodeAsItArrivesIsNotListed) {
+    bool isFirst = true;
+    skillLogic.onEnemyActive.add([&](Attributer& arrival) {
+        if (std::exchange(isFirst, false)) {
+            dynamic_cast<EnemyNode&>(arrival).remove();
+            placeEnemy({});
+        }
+    });
+    EXPECT_FALSE(spawnEnemy(*makeEnemy(kBasicMonster), {}));
+    EXPECT_EQ(field.getAllEnmeyCount(), 1);
+}
+
 } // namespace
 } // namespace zel::test

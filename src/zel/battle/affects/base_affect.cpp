@@ -109,6 +109,9 @@ void BaseAffect::activeAffect(Life<Attributer> owner, std::shared_ptr<BaseAffect
     if (!m_isOwnedByEnemy) {
         raiseEvent(EventType::AffectStart, [this] { return plainRecord(); });
     }
+    if (!affectBaseData) { // A handler has released it, and the kinds set themselves up from it.
+        removeAffect();
+    }
     if (BattleSettings::IsDebug()) {
         updateAttributesInfo();
     }

@@ -40,13 +40,27 @@ void AffectHalo::scaleEffectToCollider() {
     }
 }
 
+void AffectHalo::update() {
+    // Ticks that find the owner gone finish the halo, which would then wait out its end time: an
+    // hour, for one that follows a unit.
+    if (isActive && !isRunning && hasBearer() && !hasUsableOwner()) {
+        removeAffect();
+    } else {
+        TypedShape::update();
+    }
+}
+
+bool AffectHalo::hasBearer() const {
+    // A handle whose unit has left is false too, but is not the null one.
+    return targetAttributer != Life<Attributer>();
+}
+
 void AffectHalo::updateRunning() {
     const int activation = indexId;
     if (hasAuraBuff && isDueAfter(kPollPeriod)) {
         affectCollider()->UpdateCollisions();
     }
-    // A handle whose unit has left is false too, but is not the null one.
-    if (isStill(activation) && targetAttributer != Life<Attributer>()) {
+    if (isStill(activation) && hasBearer()) {
         followTarget();
     }
 }

@@ -19,10 +19,12 @@ public:
 
 protected:
     void setUp() override;
+    void update() override;
     void updateRunning() override;
 
 private:
     void scaleEffectToCollider();
+    [[nodiscard]] bool hasBearer() const;
     void followTarget();
     void giveAura(const Life<EnemyNode>& enemy);
     void reportFirstEntry(const Life<EnemyNode>& enemy);

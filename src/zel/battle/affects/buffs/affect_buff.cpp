@@ -72,6 +72,9 @@ void AffectBuff::activeBuff(Ref<BuffData> data, Life<Attributer> owner, Life<Att
     if (isStill(activation)) {
         raiseEvent(EventType::AffectStart, [this] { return buffRecord(); });
     }
+    if (isStill(activation) && !hasRecord()) {
+        completeBuff();
+    }
     if (!isStill(activation)) {
         return;
     }

@@ -17,7 +17,7 @@ using cfg::battle::AffectTargetType;
 using cfg::battle::SkillDurationType;
 
 void AffectBuff::startBuffRoutine() {
-    const int specialLogicId = hasRecord() ? buffData->specialLogic() : 0;
+    const int specialLogicId = buffData->specialLogic();
     if (specialLogicId != 0) {
         startOwnRoutine(m_name, runSpecialLogic(specialLogicId), m_runBuffCor);
     } else if (isInfinite() && interval == 0.0F) {

@@ -1,5 +1,6 @@
 #include "zel/battle/units/enemies/enemy_node.h"
 
+#include "zel/battle/affects/buffs/affect_buff.h"
 #include "zel/battle/affects/defence_util.h"
 #include "zel/battle/affects/effects/core_effect_utils.h"
 #include "zel/battle/collision/controllers/collide_controller.h"
@@ -217,6 +218,12 @@ void EnemyNode::remove() {
 }
 
 void EnemyNode::hide() {
+    // A buff that is still starting could not run its routine under a hidden node.
+    for (const Ref<AffectBuff>& buff : m_startingBuffs) {
+        if (buff) {
+            buff->removeBuff();
+        }
+    }
     sceneObject().setActive(false);
     m_collideController->attributer(nullptr);
 }

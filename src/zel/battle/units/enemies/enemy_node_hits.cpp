@@ -66,11 +66,12 @@ TakeDamageData EnemyNode::takeDamage(Life<Attributer> attacker, const DamageData
     if (!isVulnerable()) {
         return {};
     }
-    // The events on the way run the module's rules, which may hit, kill or remove this enemy.
+    // The events on the way run the module's rules, which may hit, kill or remove this enemy,
+    // or take the weapon away.
     const Life<EnemyNode> life(this);
     if (isWeapon(attacker)) {
         attacker->attributerHit(this);
-        if (!life || !isVulnerable()) {
+        if (!life || !isVulnerable() || !isWeapon(attacker)) {
             return {};
         }
     }
