@@ -41,6 +41,10 @@ int SkillRows::effectId() const {
     return static_cast<int>(tableOf(kind)) * 1'000'000 + id;
 }
 
+bool SkillRows::isProjectile() const {
+    return tableOf(kind) == AffectType::Bullet;
+}
+
 void addCommonSkillRows(TestTables& tables) {
     tables.event("id: 900, skillEventType: AffectStart")
         .buff("id: 3000900, type: Debuff, durationType: Infinite, buffOverrideType: Independent");

@@ -8,6 +8,7 @@ namespace zel::test {
 /// The rows of one skill and of its effect, in the terse form of `TestTables`.
 struct SkillRows {
     [[nodiscard]] int effectId() const;
+    [[nodiscard]] bool isProjectile() const;
 
     std::string_view kind = "AffectBullet"; ///< The effect's class, which decides its table.
     std::string_view fields = "skillType: Passive";

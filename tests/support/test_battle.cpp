@@ -7,18 +7,10 @@
 #include "zel/services/resources/resource_mgr.h"
 #include "zel/services/scene/game_util.h"
 
+#include "support/first_wave.h"
 #include "support/memory_resources.h"
 
 namespace zel::test {
-
-namespace {
-
-class FirstWave final : public IWaveData {
-public:
-    [[nodiscard]] int GetWaveId() const override { return 1; }
-};
-
-} // namespace
 
 BattleGround::BattleGround(const Action<Host&>& configure) : engine(configure) {
     LogUtil::isPrint() = true;
