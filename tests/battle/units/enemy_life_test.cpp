@@ -368,6 +368,17 @@ TEST_F(EnemyLifeTest, AHitIsVoidWhenItsEventReleasesTheWeapon) {
     EXPECT_EQ(target->getHp(), 1000.0F);
 }
 
+TEST_F(EnemyLifeTest, OneThatAHandlerOfTheHitHidesIsNotShaken) {
+    tables.event("id: 1, skillEventType: HPLess");
+    addMonster(1, "eventId: [1]");
+    enemyLook.shakes = true;
+    const Life<EnemyNode> held = placeEnemy({}, 1);
+    held->IncreaseRefCount();
+    skillLogic.onTrigger.add([&](const sample::Trigger&) { held->remove(); });
+    EXPECT_EQ(hit(held, 5).realDamageValue, 5);
+    EXPECT_EQ(engine.errors(), std::vector<std::string>{});
+}
+
 TEST_F(EnemyLifeTest, OneThatLosesItsNodeAsItArrivesIsNotListed) {
     bool isFirst = true;
     skillLogic.onEnemyActive.add([&](Attributer& arrival) {

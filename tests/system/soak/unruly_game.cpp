@@ -140,6 +140,7 @@ void UnrulyGame::resumeFight() {
         post.unit->isActive(true);
     }
     m_isFighting = true;
+    m_mischiefOdds = oneIn(3) ? 8 : 60;
     m_nextBeatTime = BattleTime::time();
 }
 
@@ -217,7 +218,8 @@ void UnrulyGame::applyEventBuffs(const sample::Trigger& trigger) {
 }
 
 void UnrulyGame::meddle(const Life<EnemyNode>& enemy, const Life<BaseAffect>& affect) {
-    if (m_isFighting && m_mischiefDepth < kDeepestMischief && oneIn(m_mischiefDepth > 0 ? 4 : 60)) {
+    if (m_isFighting && m_mischiefDepth < kDeepestMischief &&
+        oneIn(m_mischiefDepth > 0 ? 4 : m_mischiefOdds)) {
         ++m_mischiefDepth;
         doMischief(enemy && !oneIn(4) ? enemy : anyEnemy(), affect);
         --m_mischiefDepth;

@@ -68,6 +68,7 @@ private:
     std::vector<Post> m_posts;
 
     bool m_isFighting = false;
+    int m_mischiefOdds = 0; ///< One callback in so many meddles. Drawn for each bout.
     int m_mischiefDepth = 0;
     int m_beat = 0;
     float m_nextBeatTime = 0.0F;

@@ -156,7 +156,8 @@ void EnemyNode::enemyHealthPointChange() {
 
 void EnemyNode::enemyTakeHit() {
     if (GameUtil::isAblePass(m_ablePassTag, kHitFeedbackGapSeconds)) {
-        if (shakeControl) {
+        // A handler of this hit may have hidden the enemy, and a hidden object runs no routine.
+        if (shakeControl && sceneObject().activeSelf()) {
             shakeControl->Shake(1.0F, false);
         }
         EnemyModel->changeColor(BattleConstants::DefaultHitColor);
