@@ -71,6 +71,9 @@ void GpuFloatingDigitsAnim::savedFields(SavedFields& fields) {
     fields("MatchFontAssetSpacing", MatchFontAssetSpacing);
     fields("MetricsFontAsset", MetricsFontAsset);
     fields("TrackingPixels", TrackingPixels);
+    // Room for every character is made at once, in `awake`.
+    fields.expect(MaxTextGroups <= 16384 && MaxCharactersPerGroup <= 64,
+                  "there can be at most 16384 texts of 64 characters");
 }
 
 void GpuFloatingDigitsAnim::awake() {

@@ -14,6 +14,9 @@ namespace {
 
 constexpr float kLeastFps = 0.01F;
 
+/// A far shorter step would vanish when taken from the timer, and the frame would never end.
+constexpr float kMostFps = 10000.0F;
+
 } // namespace
 
 void InstancedSpritAnimator::savedFields(SavedFields& fields) {
@@ -67,7 +70,7 @@ void InstancedSpritAnimator::update() {
         return;
     }
     m_timer += Time::deltaTime();
-    const float step = 1.0F / std::max(fps, kLeastFps);
+    const float step = 1.0F / math::clamp(fps, kLeastFps, kMostFps);
     while (m_isPlaying && m_timer >= step) {
         m_timer -= step;
         stepFrame();
