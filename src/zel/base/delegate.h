@@ -24,7 +24,7 @@ struct Callable {
     template <class Value>
     void store(const Value& value) {
         static_assert(sizeof(Value) <= kInlineBytes);
-        std::memcpy(bytes.data(), &value, sizeof(Value));
+        std::memcpy(bytes.data(), static_cast<const void*>(&value), sizeof(Value));
     }
 
     template <class Value>

@@ -27,7 +27,7 @@ public:
         requires std::is_convertible_v<U*, T*>
     Ref(U* object) : m_object(object) {
         if (object != nullptr) {
-            m_watch = Watch(trackedPart(*object).generationCell());
+            m_watch = Watch(cellOf(*object));
         }
     }
 
@@ -80,11 +80,11 @@ private:
     Ref(T* object, Watch watch) : m_object(object), m_watch(watch) {}
 
     template <class U>
-    static const Tracked& trackedPart(const U& object) {
+    static const GenerationCell& cellOf(const U& object) {
         if constexpr (std::is_base_of_v<Tracked, U>) {
-            return object;
+            return static_cast<const Tracked&>(object).generationCell();
         } else {
-            return dynamic_cast<const Tracked&>(object);
+            return dynamic_cast<const Tracked&>(object).generationCell();
         }
     }
 

@@ -14,7 +14,8 @@ namespace zel {
 ///   the game's clean-up steps belong in a `catch`, never in a scope guard.
 /// - A member task of a component or record is stopped when that object goes, together with the
 ///   tasks that await it. A member task of an `enable_shared_from_this` object keeps it alive.
-/// - Take parameters by value, and write no coroutine lambda with captures.
+///   The same holds for a free function's first parameter, if that refers to such an object.
+/// - Take all other parameters by value, and write no coroutine lambda with captures.
 template <class Result>
 class [[nodiscard]] Task {
 public:

@@ -71,7 +71,7 @@ FontFace::FontFace(const std::string& path, int index) : m_handles(std::make_uni
 }
 
 FontFace::FontFace(ByteView contents) : m_handles(std::make_unique<Handles>()) {
-    m_handles->blob.reset(hb_blob_create(asText(contents).data(),
+    m_handles->blob.reset(hb_blob_create(reinterpret_cast<const char*>(contents.data()),
                                          static_cast<unsigned>(contents.size()),
                                          HB_MEMORY_MODE_DUPLICATE, nullptr, nullptr));
     openFace(0);

@@ -39,6 +39,7 @@ Vector4 ComputePivot(const Sprite& sprite) {
 const CachedSpriteData* place(const Sprite& sprite) {
     // The atlas may grow, and its listeners may drop the sprite: read it first.
     const int id = sprite.instanceId();
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): it must outlive the sprite.
     const std::shared_ptr<Texture2D> texture = sprite.texture();
     const Rect pixels = sprite.textureRect();
     const Vector4 pivot = ComputePivot(sprite);

@@ -9,7 +9,12 @@ using cfg::battle::StatusType;
 
 template <class Key>
 void tally(CarriedBuffs::Tally<Key>& counts, Key key, int step) {
-    if (key != Key::None && (counts[key] += step) == 0) {
+    if (key == Key::None) {
+        return;
+    }
+    int& count = counts[key];
+    count += step;
+    if (count == 0) {
         counts.erase(key);
     }
 }

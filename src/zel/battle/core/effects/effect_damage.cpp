@@ -219,19 +219,20 @@ private:
     const AttributesData& m_ownerAttributes;
 };
 
-const AttributerData& sourceUnitOf(const cfg::battle::DamageSource& source,
-                                   const AttributerData& owner, const AttributerData& target) {
+Ref<AttributesData> sourceAttributesOf(const cfg::battle::DamageSource& source,
+                                       const AttributerData& owner, const AttributerData& target) {
     if (source.Type != cfg::battle::AffectTargetType::Self) {
-        return target;
+        return target.attributes();
     }
-    return owner.attributerType() == AttributerType::Wall ? BattleAOT::HeroData() : owner;
+    const bool isWall = owner.attributerType() == AttributerType::Wall;
+    return isWall ? BattleAOT::HeroData().attributes() : owner.attributes();
 }
 
 } // namespace
 
 int baseValueOf(const cfg::battle::DamageSource& source, const AttributerData& owner,
                 const AttributerData& target) {
-    AttributesData& unit = *sourceUnitOf(source, owner, target).attributes();
+    AttributesData& unit = *sourceAttributesOf(source, owner, target);
     switch (source.Attr) {
     case DamageSourceType::HealthPoint:
         return unit[HealthPoint].value();

@@ -52,6 +52,7 @@ Routine waitOwnWaveGap(const EnemySkill& skill) {
     return waitWaveGap(skill, skill.enemyNode);
 }
 
+// NOLINTNEXTLINE(*-coroutine-parameters): as the first parameter, the skill is kept alive.
 Routine strikeInWaves(EnemySkill& skill, Source source, std::shared_ptr<BaseAffectConfig> config,
                       Arrange arrange = nullptr) {
     checkTemplateInEditor(skill);
@@ -66,6 +67,7 @@ Routine strikeInWaves(EnemySkill& skill, Source source, std::shared_ptr<BaseAffe
 }
 
 /// From the skill point, or from the muzzle if one is named.
+// NOLINTNEXTLINE(*-coroutine-parameters): as the first parameter, the skill is kept alive.
 Routine shootAtWall(EnemySkill& skill, std::optional<int> muzzle) {
     for (int wave = 0; hasWave(skill, wave); ++wave) {
         const EnemyNode& enemy = *skill.enemyNode;

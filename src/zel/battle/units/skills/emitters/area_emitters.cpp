@@ -49,10 +49,12 @@ constexpr Shape kRing = shapeOf<AffectRing, RingConfig>();
 constexpr Shape kHole = shapeOf<AffectBlackHole, BlackHoleConfig>();
 constexpr Shape kFull = shapeOf<AffectFull, FullConfig>();
 
+// NOLINTNEXTLINE(*-coroutine-parameters): as the first parameter, the skill is kept alive.
 Routine inWaves(BaseSkill& skill, Shape shape, Layer layer, Vector3 origin, Timing timing) {
     co_await runWaves(skill, {shape.take, layer}, shape.configure(skill, origin, timing));
 }
 
+// NOLINTNEXTLINE(*-coroutine-parameters): as the first parameter, the skill is kept alive.
 Routine once(BaseSkill& skill, Shape shape, Layer layer, Vector3 origin, Timing timing,
              std::optional<float> heading = {}) {
     const auto config = shape.configure(skill, origin, timing);

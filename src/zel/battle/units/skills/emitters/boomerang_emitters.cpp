@@ -16,6 +16,7 @@ void catchBoomerang(const Life<Attributer>& owner, BaseAffectConfig& config) {
     }
 }
 
+// NOLINTNEXTLINE(*-coroutine-parameters): as the first parameter, the skill is kept alive.
 Routine throwBoomerang(BaseSkill& skill, Vector3 target, Cause cause) {
     const Life<Attributer> owner = skill.attributer;
     const Vector3 home = owner->getSkillActivePosition();

@@ -148,6 +148,7 @@ SharedAffectList newAffectList() {
     return std::make_shared<SharedAffectList::element_type>();
 }
 
+// NOLINTNEXTLINE(*-coroutine-parameters): as the first parameter, the skill is kept alive.
 Routine runWaves(BaseSkill& skill, Source source, std::shared_ptr<BaseAffectConfig> config) {
     const SharedAffectList affects = newAffectList();
     for (int wave = 0; hasWave(skill, wave); ++wave) {

@@ -15,6 +15,7 @@ namespace {
 constexpr Timing kMovingCircle{.startAttackTime = 0.0F, .endTime = 0.15F};
 
 /// Pushes a rectangle up the screen. Only a triggered one is turned to its angle.
+// NOLINTNEXTLINE(*-coroutine-parameters): as the first parameter, the skill is kept alive.
 Routine sweepRectangle(BaseSkill& skill, Vector3 origin, float angle, Cause cause) {
     const auto config = makeConfig<RectangleConfig>(skill, origin);
     config->originAngle = angle;

@@ -25,6 +25,7 @@ bool aimAtNearest(BaseSkill& skill, const IndexIdSet& shotIds, Aim& aim) {
 
 } // namespace
 
+// NOLINTNEXTLINE(*-coroutine-parameters): as the first parameter, the skill is kept alive.
 Routine runTargetAfterTarget(BaseSkill& skill, TargetAfterTarget rules) {
     const Life<EnemyNode> first = skill.enemyAndAngle.enemy.as<EnemyNode>();
     if (!first) {
