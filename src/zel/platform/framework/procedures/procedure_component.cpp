@@ -22,10 +22,6 @@ void ProcedureComponent::configure(std::vector<std::string> procedures, std::str
     m_entrance = std::move(entrance);
 }
 
-FsmState* ProcedureComponent::currentProcedure() const {
-    return m_machine ? m_machine->currentState() : nullptr;
-}
-
 void ProcedureComponent::start() {
     if (const std::string fault = findFault(); !fault.empty()) {
         throw FrameworkException(fault);

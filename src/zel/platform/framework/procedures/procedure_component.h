@@ -22,9 +22,6 @@ public:
     /// Null before the start.
     [[nodiscard]] const Ref<Fsm>& machine() const { return m_machine; }
 
-    /// Null before the entrance procedure is entered.
-    [[nodiscard]] FsmState* currentProcedure() const;
-
 private:
     void start() override;
     void onDestroy() override;

@@ -14,7 +14,6 @@ public:
 
     /// Forgets the way so far, as an object must that was moved in one jump.
     void clear() { m_ribbon.clear(); }
-    [[nodiscard]] int positionCount() const { return m_ribbon.pointCount(); }
 
     RibbonStyle style;
 
