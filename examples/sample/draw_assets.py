@@ -144,7 +144,8 @@ def write(path, data):
 
 def write_png(path, rows):
     def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+        checksum = zlib.crc32(kind + body)
+        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", checksum)
 
     header = struct.pack(">IIBBBBB", len(rows[0]) // 4, len(rows), 8, 6, 0, 0, 0)
     pixels = zlib.compress(b"".join(b"\0" + row for row in reversed(rows)), 9)
@@ -339,7 +340,8 @@ def ground():
     for _ in range(70):
         x, y = dice.uniform(-520, 520), dice.uniform(-540, 940)
         for lean in (-9, 0, 9):
-            p.fill(line([(x + lean / 2, y), (x + lean * 1.3, y + 18 - abs(lean) / 2)], 2.2), "457F66")
+            tip = (x + lean * 1.3, y + 18 - abs(lean) / 2)
+            p.fill(line([(x + lean / 2, y), tip], 2.2), "457F66")
     for _ in range(14):
         x, y = dice.uniform(-520, 520), dice.uniform(-540, 940)
         p.fill(oval(x, y - 3, 14, 8), "274D44").fill(oval(x, y, 12, 8), "5C8078")

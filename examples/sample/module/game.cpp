@@ -16,6 +16,7 @@
 #include "zel/services/device/screen_mgr.h"
 #include "zel/services/events/event_mgr.h"
 
+#include <array>
 #include <bit>
 
 namespace zel::sample {
@@ -36,10 +37,12 @@ DefenderSetup defender(int id, std::string_view model, float x, int attack,
             .templatePath = formatText(ZEL_BATTLE_ASSET("Model/{0}.prefab"), model)};
 }
 
-/// One round of FNV-1a, over all the bits of a number at once.
+/// FNV-1a, over the bytes of the number.
 void mix(std::uint64_t& hash, float value) {
     constexpr std::uint64_t kPrime = 0x100000001B3;
-    hash = (hash ^ std::bit_cast<std::uint32_t>(value)) * kPrime;
+    for (const std::uint8_t byte : std::bit_cast<std::array<std::uint8_t, sizeof value>>(value)) {
+        hash = (hash ^ byte) * kPrime;
+    }
 }
 
 } // namespace
