@@ -8,6 +8,9 @@
 namespace zel {
 namespace {
 
+/// The most that graphics devices offer.
+constexpr int kMostLayers = 2048;
+
 bool covers(const Texture2DArray::Copy& upper, const Texture2DArray::Copy& lower) {
     return upper.layer == lower.layer && upper.x <= lower.x && upper.y <= lower.y &&
            lower.x - upper.x <= upper.width - lower.width &&
@@ -22,8 +25,8 @@ Texture2DArray::Texture2DArray(int width, int height, int layerCount, TextureFor
       m_layerCount(layerCount),
       m_format(format),
       m_isLinear(isLinear) {
-    if (layerCount < 1) {
-        throw OutOfRangeError("A texture array needs at least one layer.");
+    if (layerCount < 1 || layerCount > kMostLayers) {
+        throw OutOfRangeError("A texture array has from 1 to 2048 layers.");
     }
 }
 

@@ -26,7 +26,7 @@ public:
         std::uint64_t revision = 0; ///< The array's revision once this copy was made.
     };
 
-    /// Throws `OutOfRangeError` for an impossible size or fewer than one layer.
+    /// Throws `OutOfRangeError` for an impossible size or number of layers.
     Texture2DArray(int width, int height, int layerCount,
                    TextureFormat format = TextureFormat::RGBA32, bool isLinear = false);
 
