@@ -284,9 +284,10 @@ TEST_F(Targeting, RaysBounceOffTheEdgesOfTheBattleArea) {
     battle.field.getEdgeReflexPoints()[0]->position({-100, 0, -100});
     battle.field.getEdgeReflexPoints()[1]->position({100, 0, 100});
     const std::vector<std::tuple<float, Vector3, float>> cases{
-        {45, {100, 0, 100}, 135},       {30, {100, 0, 57.735F}, 150},
-        {120, {-57.735F, 0, 100}, 240}, {210, {-100, 0, -57.735F}, -30},
-        {300, {57.735F, 0, -100}, 60},  {-90, {0, 0, -100}, 450},
+        {45, {100, 0, 100}, 135},        {30, {100, 0, 57.735F}, 150},
+        {120, {-57.735F, 0, 100}, 240},  {210, {-100, 0, -57.735F}, -30},
+        {300, {57.735F, 0, -100}, 60},   {-90, {0, 0, -100}, 450},
+        {-420, {57.735F, 0, -100}, 780},
     };
     for (const auto& [angle, expected, bounced] : cases) {
         const Vector3 point = DefenceUtil::getReflexPosition(kOrigin, angle);

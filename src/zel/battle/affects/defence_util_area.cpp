@@ -57,7 +57,9 @@ struct BattleArea {
 
 Vector3 DefenceUtil::getReflexPosition(Vector3 startPosition, float angle) {
     const BattleArea area = BattleArea::current();
-    const float heading = std::fmod(angle + 360.0F, 360.0F);
+    // Bounces are not wrapped, so a beam that circles the area comes to angles below -360.
+    const float remainder = std::fmod(angle + 360.0F, 360.0F);
+    const float heading = remainder < 0.0F ? std::fmod(remainder + 360.0F, 360.0F) : remainder;
     if (heading == 0.0F || heading == 180.0F) {
         return {heading == 0.0F ? area.max.x : area.min.x, startPosition.y, startPosition.z};
     }
