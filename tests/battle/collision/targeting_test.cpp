@@ -91,6 +91,23 @@ protected:
     test::TestBattle battle;
 };
 
+TEST_F(Targeting, APlanPicksTheFirstWeakestOfThoseThatEveryFilterPasses) {
+    const Enemies enemies{spawn(kWeakling, 0, 50), spawn(kGrunt, 0, 100), spawn(kWeakling, 0, 150),
+                          spawn(kWeakling, 0, 200)};
+    const IndexIdSet excluded{enemies[0]->getIndexId()};
+    const auto plan = SelectionPlanBuilder::BuildPlan(Selectors{LowestHealth});
+    CompositeFilter filter(plan.at(0).Filter);
+    filter.Add(std::make_shared<ActiveAndNotExcludedFilter>(&excluded));
+
+    std::vector<PotentialEnemy> candidates;
+    for (const Enemy& enemy : enemies) {
+        if (filter.Pass(enemy.get())) {
+            candidates.emplace_back().Enemy = enemy.get();
+        }
+    }
+    EXPECT_EQ(plan.at(0).Reducer->Reduce(candidates, {}), enemies[2].get());
+}
+
 TEST_F(Targeting, EverySelectorPicksItsTarget) {
     spawn(kWeakling, 10, 10)->isDeath = true;
     spawn(kWeakling, 0, -700);
