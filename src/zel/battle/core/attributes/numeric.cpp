@@ -30,6 +30,7 @@ void Numeric::Reset() {
     m_percentAdd = 0.0F;
     m_finalAdd = 0;
     m_finalPercentAdd = 0.0F;
+    m_isLayerUsed = {};
     for (ModifierCollection& modifiers : m_layers) {
         modifiers.ClearModifiers();
     }
@@ -58,14 +59,14 @@ void Numeric::SetMin(int value) {
 }
 
 void Numeric::AddModifier(ModifierType type, IntModifier modifier, bool shouldUpdateValue) {
-    layer(type).AddModifier(std::move(modifier));
+    layerToAddTo(type).AddModifier(std::move(modifier));
     if (shouldUpdateValue) {
         UpdateValue();
     }
 }
 
 void Numeric::AddModifier(ModifierType type, FloatModifier modifier, bool shouldUpdateValue) {
-    layer(type).AddModifier(std::move(modifier));
+    layerToAddTo(type).AddModifier(std::move(modifier));
     if (shouldUpdateValue) {
         UpdateValue();
     }
@@ -78,7 +79,7 @@ void Numeric::addEqualModifiers(ModifierType type, std::string_view key, Value v
     }
     // One modifier per stack: a float sum is not the same as a product.
     for (int stack = 0; stack < count; ++stack) {
-        layer(type).emplace(key, value);
+        layerToAddTo(type).emplace(key, value);
     }
     UpdateValue();
 }
@@ -93,8 +94,10 @@ void Numeric::addStacks(ModifierType type, std::string_view key, float value, in
 
 bool Numeric::RemoveModifier(std::string_view gainKey) {
     bool isChanged = false;
-    for (ModifierCollection& modifiers : m_layers) {
-        isChanged = modifiers.removeByPrefix(gainKey) || isChanged;
+    for (std::size_t index = 0; index < m_layers.size(); ++index) {
+        if (m_isLayerUsed[index] && m_layers[index].removeByPrefix(gainKey)) {
+            isChanged = true;
+        }
     }
     if (isChanged) {
         UpdateValue();
@@ -116,6 +119,11 @@ std::string Numeric::ToString() const {
 
 ModifierCollection& Numeric::layer(ModifierType type) {
     return checkedAt(m_layers, static_cast<int>(type));
+}
+
+ModifierCollection& Numeric::layerToAddTo(ModifierType type) {
+    checkedAt(m_isLayerUsed, static_cast<int>(type)) = true;
+    return layer(type);
 }
 
 int Numeric::misreadAsInt() const {

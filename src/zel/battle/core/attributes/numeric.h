@@ -84,6 +84,7 @@ public:
 
 private:
     [[nodiscard]] ModifierCollection& layer(ModifierType type);
+    [[nodiscard]] ModifierCollection& layerToAddTo(ModifierType type);
     [[nodiscard]] int misreadAsInt() const;
     [[nodiscard]] float misreadAsFloat() const;
 
@@ -101,6 +102,9 @@ private:
     int m_finalAdd = 0;
     float m_finalPercentAdd = 0.0F;
     int m_minValue = 0;
+    /// Those that have had a modifier since `Reset`. A removal is offered to every attribute of a
+    /// container, and this spares it the memory of all the other layers.
+    std::array<bool, 4> m_isLayerUsed{};
     std::array<ModifierCollection, 4> m_layers;
 };
 
