@@ -10,6 +10,7 @@
 #include "zel/platform/ui/graphics/image.h"
 #include "zel/platform/ui/rect_transform.h"
 #include "zel/presentation/cameras/adaptive_orthographic_camera.h"
+#include "zel/presentation/cameras/bg_scaler.h"
 #include "zel/presentation/cameras/canvas_camera_fov.h"
 #include "zel/presentation/visuals/alpha_group.h"
 #include "zel/presentation/visuals/auto_destroy.h"
@@ -205,6 +206,17 @@ TEST_F(Visuals, TheOrthographicCameraFollowsTheCanvasOnceThereIsOne) {
     EXPECT_EQ(camera->orthographicSize, 1170.0F);
     EXPECT_EQ(position().z, -340.0F);
     EXPECT_EQ(fit->getAdaptiveFixPos(), -130.0F);
+}
+
+TEST_F(Visuals, TheBackgroundKeepsTheCanvasRatioCurrent) {
+    test::addCanvas();
+    const auto background = object->addComponent<BgScaler>();
+    engine.stepFrames(2);
+    EXPECT_FLOAT_EQ(background->canvasRatio(), BgScaler::kDesignRatio);
+
+    engine.host().screenHeight = 2160;
+    engine.stepFrames(2);
+    EXPECT_FLOAT_EQ(background->canvasRatio(), 2.0F);
 }
 
 TEST_F(Visuals, ThePerspectiveCamerasShowTheCanvasHeight) {

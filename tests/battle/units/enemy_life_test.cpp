@@ -279,6 +279,20 @@ TEST_F(EnemyLifeTest, KnockbackAndDragFollowResistanceAndTheFieldsLimits) {
     EXPECT_EQ(placeEnemy({0.0F, 0.0F})->confinedX(100.0F, 0.0F, 10.0F), 31.0F) << "too wide";
 }
 
+TEST_F(EnemyLifeTest, AnIdleEnemyStandsUntilAKnockbackEnds) {
+    addBrawler();
+    const Life<EnemyNode> enemy = spawnEnemy(*makeEnemy(kBrawler), {0.0F, 0.0F, 0.0F});
+    ASSERT_TRUE(engine.stepUntil([&] { return enemy->isAppearInBattleArea; }));
+    enemy->stateMachine().changeState(EnemyState::Idle);
+    const float z = zOf(enemy);
+    engine.stepSeconds(1.0F);
+    EXPECT_EQ(zOf(enemy), z);
+
+    hit(enemy, DamageData{.knockbackForce = 10});
+    engine.stepSeconds(0.5F);
+    EXPECT_EQ(stateOf(enemy), EnemyState::Walk);
+}
+
 TEST_F(EnemyLifeTest, GravityPullsAStandingEnemyForItsDuration) {
     const Life<EnemyNode> enemy = placeEnemy({0.0F, 0.0F});
     engine.step();
