@@ -6,6 +6,7 @@
 #include "zel/platform/packages/package_store.h"
 #include "zel/platform/packages/resource_package.h"
 #include "zel/platform/storage/files.h"
+#include "zel/platform/storage/folders.h"
 #include "zel/services/bundles/aes_file_decryption.h"
 #include "zel/services/bundles/aes_file_encryption.h"
 #include "zel/services/packages/remote_services.h"
@@ -103,7 +104,11 @@ protected:
 TEST_F(PackageUpdateTest, TheSameAssetsPackToTheSameBytesAnywhere) {
     const std::string elsewhere = engine.folder().path("models");
     source.add("Assets/.hidden/x", "").add("Assets/Art/.x", "");
+    const std::string temporary = folders::temporary();
+    folders::create(engine.folder().path("model-scratch"));
+    setenv("TMPDIR", engine.folder().path("model-scratch").c_str(), 1);
     buildPackage({source.assetsFolder(), elsewhere, kName, "1"}, AESFileEncryption());
+    setenv("TMPDIR", temporary.c_str(), 1);
 
     EXPECT_THAT(files::namesIn(elsewhere), SizeIs(5));
     for (const std::string& name : files::namesIn(elsewhere)) {

@@ -10,6 +10,9 @@ namespace zel {
 struct EncryptFileInfo {
     std::string bundleName;
     std::string filePath; ///< The bundle as it was built.
+
+    /// What `filePath` is relative to, if anything. It must have no say in what is encrypted.
+    std::string folder{};
 };
 
 /// Decides for each bundle of a package build whether it ships encrypted.

@@ -21,7 +21,7 @@ namespace zel {
 namespace {
 
 /// Holds the plain bundles for the encryption service, away from the output: they must never be
-/// published, and the service also judges by their path, which must not vary with the output's.
+/// published.
 class StagingFolder {
 public:
     StagingFolder()
@@ -120,9 +120,9 @@ private:
     }
 
     std::optional<Bytes> encrypt(const std::string& bundleName, ByteView archive) const {
-        const std::string path = paths::join(m_staging.path(), bundleName);
-        files::writeAtomically(path, archive);
-        return m_encryption.Encrypt({.bundleName = bundleName, .filePath = path});
+        files::writeAtomically(paths::join(m_staging.path(), bundleName), archive);
+        return m_encryption.Encrypt(
+            {.bundleName = bundleName, .filePath = bundleName, .folder = m_staging.path()});
     }
 
     /// Assets refer to each other by texts in JSON objects, whatever their extension.

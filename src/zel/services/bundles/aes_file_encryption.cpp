@@ -7,6 +7,7 @@
 #include "zel/platform/crypto/digest.h"
 #include "zel/platform/engine/engine_log.h"
 #include "zel/platform/storage/files.h"
+#include "zel/platform/storage/paths.h"
 
 namespace zel {
 
@@ -15,7 +16,7 @@ std::optional<Bytes> AESFileEncryption::Encrypt(const EncryptFileInfo& file) con
         return std::nullopt;
     }
     try {
-        const Bytes plain = files::read(file.filePath);
+        const Bytes plain = files::read(paths::join(file.folder, file.filePath));
         const ByteView aesKey = DefaultKey();
         return BuildEncryptedPayload(plain, aesKey, HmacKey());
     } catch (const std::exception& error) {
