@@ -1,7 +1,5 @@
 #include "zel/base/text.h"
 
-#include "zel/base/numbers.h"
-
 #include <utf8.h>
 
 #include <cmath>
@@ -85,10 +83,6 @@ std::string toUtf8(std::u32string_view text) {
         appendCodePoint(result, codePoint);
     }
     return result;
-}
-
-int utf16Length(std::string_view text) {
-    return countOf(toUtf16(text));
 }
 
 std::string_view trim(std::string_view text) {

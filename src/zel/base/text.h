@@ -19,9 +19,6 @@ namespace zel {
 
 [[nodiscard]] bool isValidUtf8(std::string_view text);
 
-/// The length in 16-bit units.
-[[nodiscard]] int utf16Length(std::string_view text);
-
 [[nodiscard]] inline bool contains(std::string_view text, std::string_view part) {
     return text.find(part) != std::string_view::npos;
 }

@@ -81,13 +81,6 @@ public:
     /// By the name of its class, without namespaces.
     [[nodiscard]] Ref<Component> getComponent(std::string_view className);
 
-    template <class T>
-    [[nodiscard]] std::vector<Ref<T>> getComponents() {
-        std::vector<Ref<T>> found;
-        forEachComponent<T>([&](T& component) { found.emplace_back(component); });
-        return found;
-    }
-
     /// Passes over deactivated descendants unless `includeInactive`.
     template <class T>
     [[nodiscard]] Ref<T> getComponentInChildren(bool includeInactive = false) {

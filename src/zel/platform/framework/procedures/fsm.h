@@ -22,9 +22,6 @@ public:
     /// `FrameworkException`.
     explicit Fsm(States states);
 
-    /// Null until the first change of state.
-    [[nodiscard]] FsmState* currentState() const { return m_current; }
-
     template <class State>
     [[nodiscard]] bool isIn() const {
         return m_current != nullptr && m_current == findState(typeid(State));
