@@ -66,6 +66,18 @@ void ActorSpriteAnimationController::Play(std::string_view clipName, float start
 }
 
 void ActorSpriteAnimationController::Play(std::string_view clipName, bool loop, float startTime) {
+    // The clip is current before its first frame shows, so its scale holds even if showing fails.
+    try {
+        startClip(clipName, loop, startTime);
+    } catch (...) {
+        AdjustScaleForCurrentClip();
+        throw;
+    }
+    AdjustScaleForCurrentClip();
+}
+
+void ActorSpriteAnimationController::startClip(std::string_view clipName, bool loop,
+                                               float startTime) {
     if (!animationSet) {
         EngineLog::warning("ActorSpriteAnimationController.Play failed: animationSet is null.");
     } else if (auto clip = animationSet->TryGetClip(clipName)) {
@@ -75,7 +87,6 @@ void ActorSpriteAnimationController::Play(std::string_view clipName, bool loop, 
             "ActorSpriteAnimationController.Play failed: clip '{0}' not found.", clipName));
         dropClip();
     }
-    AdjustScaleForCurrentClip();
 }
 
 void ActorSpriteAnimationController::Enqueue(std::string_view clipName, float delaySeconds) {
