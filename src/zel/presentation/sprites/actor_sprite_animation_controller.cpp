@@ -106,12 +106,12 @@ bool ActorSpriteAnimationController::TryDequeueAndPlayNext() {
         if (!clip) {
             continue;
         }
-        beginClip(std::move(clip), next.IsLoop, 0.0F);
         if (next.Delay > 0.0F) {
             // A delayed clip keeps the scale of the one before it.
+            beginClip(std::move(clip), next.IsLoop, 0.0F);
             m_queueDelayTimer = next.Delay;
         } else {
-            AdjustScaleForCurrentClip();
+            Play(next.ClipName, next.IsLoop);
         }
         return true;
     }
