@@ -290,6 +290,9 @@ TEST_F(FloatingDigits, TheBridgeRedirectsThemAndFollowsScreenAndCamera) {
     engine.step();
     EXPECT_EQ(second->targetTexture->height(), 8);
     expectNear({quad->transform().position(), second->transform().position().x}, {7, 0, 0.01F, 7});
+    camera->orthographic = false;
+    engine.step();
+    expectNear({quad->transform().localScale() * 100.0F, 0}, {0.649519F, 1.1547F, 100, 0});
 
     bridge->destroyImmediate();
     engine.step();

@@ -211,6 +211,17 @@ TEST_F(ActorAnimation, AMissingClipStopsItButAMissingSetDoesNot) {
                      "ActorSpriteAnimationController.Play failed: clip 'fly' not found."}));
 }
 
+TEST_F(ActorAnimation, TakesTheScaleOfAClipWhoseFirstFrameFailsToShow) {
+    Atlas::InitializeIfNeeded(96, 16, 1, false, TextureFormat::RGBA32);
+    actor->sceneObject().setActive(false);
+    actor->sceneObject().setActive(true);
+    actor->Play("walk");
+    Atlas::TextureArrayChanged().add([](const auto&, int) { throw InvalidOperationError("full"); });
+    EXPECT_THROW(actor->Play("attack"), InvalidOperationError);
+    EXPECT_EQ(actor->CurrentClipName(), "attack");
+    EXPECT_EQ(actor->transform().localScale(), Vector3(2.0F));
+}
+
 TEST_F(ActorAnimation, ThePlainAnimatorStepsSeveralFramesAtOnceOnEngineTime) {
     const auto animator = actor->sceneObject().addComponent<InstancedSpritAnimator>();
     battle.setPaused(true);

@@ -198,7 +198,8 @@ void FloatingDigitsRtBridge::UpdateQuadFromCamera() {
     }
     Transform& quad = m_quadRenderer->transform();
     const Transform& eye = MainCamera->transform();
-    const Vector3 ahead{0.0F, 0.0F, std::max(QuadDistance, kLeastQuadDistance)};
+    const float distance = std::max(QuadDistance, kLeastQuadDistance);
+    const Vector3 ahead{0.0F, 0.0F, distance};
     if (ParentQuadToMainCamera) {
         quad.localPosition(ahead);
         quad.localRotation({});
@@ -206,7 +207,8 @@ void FloatingDigitsRtBridge::UpdateQuadFromCamera() {
         quad.position(eye.position() + eye.rotation() * ahead);
         quad.rotation(eye.rotation());
     }
-    quad.localScale({2.0F * MainCamera->halfExtentAt(QuadDistance), 1.0F});
+    // Sized where it stands, or a distance of 0 or less would shrink or turn over the picture.
+    quad.localScale({2.0F * MainCamera->halfExtentAt(distance), 1.0F});
     m_lastCamera = paramsOf(*MainCamera);
 }
 

@@ -66,6 +66,18 @@ void ActorSpriteAnimationController::Play(std::string_view clipName, float start
 }
 
 void ActorSpriteAnimationController::Play(std::string_view clipName, bool loop, float startTime) {
+    // The clip is current before its first frame shows, so its scale holds even if showing fails.
+    try {
+        startClip(clipName, loop, startTime);
+    } catch (...) {
+        AdjustScaleForCurrentClip();
+        throw;
+    }
+    AdjustScaleForCurrentClip();
+}
+
+void ActorSpriteAnimationController::startClip(std::string_view clipName, bool loop,
+                                               float startTime) {
     if (!animationSet) {
         EngineLog::warning("ActorSpriteAnimationController.Play failed: animationSet is null.");
     } else if (auto clip = animationSet->TryGetClip(clipName)) {
@@ -75,7 +87,6 @@ void ActorSpriteAnimationController::Play(std::string_view clipName, bool loop, 
             "ActorSpriteAnimationController.Play failed: clip '{0}' not found.", clipName));
         dropClip();
     }
-    AdjustScaleForCurrentClip();
 }
 
 void ActorSpriteAnimationController::Enqueue(std::string_view clipName, float delaySeconds) {
@@ -95,12 +106,12 @@ bool ActorSpriteAnimationController::TryDequeueAndPlayNext() {
         if (!clip) {
             continue;
         }
-        beginClip(std::move(clip), next.IsLoop, 0.0F);
         if (next.Delay > 0.0F) {
             // A delayed clip keeps the scale of the one before it.
+            beginClip(std::move(clip), next.IsLoop, 0.0F);
             m_queueDelayTimer = next.Delay;
         } else {
-            AdjustScaleForCurrentClip();
+            Play(next.ClipName, next.IsLoop);
         }
         return true;
     }

@@ -83,6 +83,7 @@ private:
     [[nodiscard]] std::shared_ptr<SpriteAnimationClip> findClip(std::string_view clipName) const;
     [[nodiscard]] bool GetClipDefaultLoop(std::string_view clipName) const;
 
+    void startClip(std::string_view clipName, bool loop, float startTime);
     void beginClip(std::shared_ptr<SpriteAnimationClip> clip, bool loop, float startTime);
     void dropClip();
     void followCompletedClip();
