@@ -1,8 +1,10 @@
+#include "zel/launch/modules/assembly_loader.h"
 #include "zel/launch/modules/signature_loader_v2.h"
 #include "zel/launch/version/game_version_verify_util.h"
 #include "zel/platform/crypto/encoding.h"
 #include "zel/platform/modules/assembly.h"
 #include "zel/platform/modules/hot_update_runtime.h"
+#include "zel/product/product_settings.h"
 
 #include "support/test_engine.h"
 
@@ -54,24 +56,32 @@ TEST(HotUpdateRuntimeTest, DescriptorsAndModulesAreCheckedAgainstTheLibrary) {
     EXPECT_THROW(Assembly().identify("Old", "0.1", kModuleInterfaceVersion - 1), BadModuleError);
 }
 
-TEST(SignatureLoaderTest, OnlyASignedPayloadComesBack) {
+TEST(SignatureLoaderTest, OnlyAPayloadSignedWithTheProductsKeyComesBack) {
     const TestEngine engine;
-    // From `openssl rsa -pubout -outform MSBLOB` and `openssl dgst -sha1 -sign` of "payload".
-    const SignatureLoaderV2 loader(
+    // From `openssl rsa -pubout -outform MSBLOB` and `openssl dgst -sha1 -sign` of "payload", and
+    // the same payload signed with another key.
+    ProductSettings::current().set(
+        ProductSetting::ModulePublicKey,
         "BgIAAACkAABSU0ExAAQAAAEAAQBV+x0zNCXGXr7e6GL2RK7HDL03TJ1yxrob7uVr9ap+GQcN5FXSyAZEqSCCmMoE+"
         "SOJS14o4twpesI/640cvZVZcRtfVcOYjINN/gUsNLEX0iDfF2Y/"
         "iJ5rjqC9C6+YonGN4TdbaxuHb5LJcZEjG+UmmpWMNwhXk+gwJsP1Mpod0A==");
     const Bytes signature = crypto::fromBase64(
         "bE0Gfrn4B2flXEs9BXyiACPoRLA3DPCHmtxSSTXxKOT+oNaFW6Pb3LKIwhar09bAi/kqaKD2ioBjueFUWxqyi5/"
         "pvNUtmryd9iytkezCpeoENaw1Gutq2yupg34B6cyz78iCGE3IqJ+126Ol9GZ9Dxh5ijHlouNdxeF/JwafBr8=");
-    const auto verify = [&](const std::string& payload) {
-        return loader.Verify(asBytes(std::string(asText(signature)) + payload));
+    const Bytes otherKeysSignature = crypto::fromBase64(
+        "eEiSHpjIHR0dY9PG/oDQ/RVuF+626VT1cIjD3KBDkbA/j6wHB5FYyeh+0r71DC/Hu8bY3bjmUT+bSLdRuNiXKZdR"
+        "4y0L+7uen/mlaTlwVJeEAjRVDuiqu4j5bcUVzfT+Vfjw6jeMyLEZTPIymZiVIMpkE7KUUgo9fYaXwm0wtNs=");
+    const SignatureLoaderV2& loader = AssemblyLoader::signatureLoader();
+    const auto verify = [&](const Bytes& front, const std::string& payload) {
+        return loader.Verify(asBytes(std::string(asText(front)) + payload));
     };
-    EXPECT_EQ(verify("payload"), toBytes("payload"));
-    EXPECT_EQ(verify("pAyload"), std::nullopt);
-    EXPECT_EQ(verify(""), std::nullopt);
+    EXPECT_EQ(verify(signature, "payload"), toBytes("payload"));
+    for (const auto& [front, payload] : std::vector<std::pair<Bytes, std::string>>{
+             {signature, "pAyload"}, {signature, ""}, {otherKeysSignature, "payload"}}) {
+        EXPECT_EQ(verify(front, payload), std::nullopt) << payload;
+    }
     EXPECT_EQ(loader.Verify(std::nullopt), std::nullopt);
-    EXPECT_THAT(engine.errors(), testing::SizeIs(2));
+    EXPECT_THAT(engine.errors(), testing::SizeIs(3));
     EXPECT_THROW(static_cast<void>(loader.Verify(ByteView(signature).first(127))),
                  InvalidProgramError);
 }
