@@ -326,6 +326,13 @@ TEST_F(DamageTest, HitsNeverHealAndHealsNeverHurt) {
     EXPECT_EQ(enemy->takeHeal({.healValue = 900}).finalHealValue, 0);
     EXPECT_EQ(valueOf(*enemy, HealthPoint), 1000);
 
+    enemy->attributes()->Item(InHealRate).SetBase(0);
+    enemy->attributes()->Item(HealthPoint).SetBase(1200);
+    const TakeHealData overFull = enemy->takeHeal({.healValue = 50});
+    EXPECT_EQ(overFull.finalHealValue, 50);
+    EXPECT_EQ(overFull.realHealValue, 0);
+    EXPECT_EQ(valueOf(*enemy, HealthPoint), 1200);
+
     const auto dead = spawn();
     dead->takeDamage(hit(1000));
     EXPECT_EQ(dead->takeHeal({.healValue = 10}).finalHealValue, 0);

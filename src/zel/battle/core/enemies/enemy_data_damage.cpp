@@ -199,8 +199,9 @@ TakeHealData EnemyData::takeHeal(const HealData& heal) {
     }
     const float factor = 1.0F + own.getAttrFloatValue(AttributeType::InHealRate);
     const int finalHeal = std::max(0, ceilToInt(factor * toFloat(heal.healValue)));
-    const int missing =
-        wrappingSubtract(own.getAttrIntValue(AttributeType::MaxHealthPoint), health.value());
+    // Health that a gain has lifted above the maximum stays where it is.
+    const int missing = std::max(
+        0, wrappingSubtract(own.getAttrIntValue(AttributeType::MaxHealthPoint), health.value()));
     const int realHeal = std::min(finalHeal, missing);
     health.AddBase(realHeal);
     return {.finalHealValue = finalHeal, .realHealValue = realHeal, .showHealValue = finalHeal};
