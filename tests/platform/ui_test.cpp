@@ -12,6 +12,7 @@
 #include "zel/platform/ui/events/event_system.h"
 #include "zel/platform/ui/graphics/image.h"
 #include "zel/platform/ui/graphics/outline.h"
+#include "zel/platform/ui/graphics/raw_image.h"
 #include "zel/platform/ui/graphics/text.h"
 #include "zel/platform/ui/layout/grid_layout_group.h"
 #include "zel/platform/ui/layout/line_layout_group.h"
@@ -225,6 +226,28 @@ TEST_F(UiTest, ImagesAreFilledSlicedTiledAndOutlined) {
     EXPECT_EQ(vertices.front().position, Vector3(-15, -17, 0));
     EXPECT_EQ(vertices.front().color, (Color{0, 0, 0, 0.25F}));
     EXPECT_EQ(vertices.back().color, image->color());
+}
+
+TEST_F(UiTest, ARawImageShowsThePartOfItsTextureThatItIsGiven) {
+    const Ref<RawImage> picture =
+        addElement(root, "picture", {0, 0, 100, 40})->addComponent<RawImage>();
+    const auto texture = std::make_shared<Texture2D>(64, 32);
+    picture->texture(texture);
+    picture->color({1, 0, 0, 1});
+    EXPECT_EQ(meshOf(*picture).vertices()[2].position, Vector3(50, 20, 0));
+    EXPECT_EQ(meshOf(*picture).vertices()[2].uv, Vector2(1, 1));
+    EXPECT_EQ(picture->canvasRenderer().texture, texture);
+
+    picture->uvRect({0.5F, 0.25F, 0.5F, 0.5F});
+    const std::span<const Vertex> vertices = meshOf(*picture).vertices();
+    ASSERT_EQ(vertices.size(), 4U);
+    EXPECT_EQ(vertices[0].uv, Vector2(0.5F, 0.25F));
+    EXPECT_EQ(vertices[2].uv, Vector2(1, 0.75F));
+    EXPECT_EQ(vertices[0].color, (Color{1, 0, 0, 1}));
+
+    picture->texture(nullptr);
+    EXPECT_EQ(meshOf(*picture).vertexCount(), 4) << "without a texture the material's shows";
+    EXPECT_EQ(picture->canvasRenderer().texture, nullptr);
 }
 
 TEST_F(UiTest, DrawingInheritsAlphaAndMasksAndBuildsOnlyWhatChanged) {

@@ -47,6 +47,9 @@ TEST(CollisionUtils, AnglesWrapIntoTheTables) {
     EXPECT_NEAR(Utils::FastAngle(kEast, kEast), 1.81, 0.01);
     EXPECT_NEAR(Utils::FastAngle(kEast, -kEast), 179.995, 0.001);
     EXPECT_EQ(Utils::FastAngle(kEast, kOrigin), 0);
+    // The cosine −0.7071068 gives the index 2000 − 1414.2135 = 585.79, which truncates to 585.
+    const float entry585 = BattleCore::LUTAcos::table()[585] / 10000.0F;
+    EXPECT_EQ(Utils::FastAngle(kEast, {-1, 1, 0}), entry585 * Utils::LUT_RAD_TO_DEG);
 }
 
 TEST(CollisionUtils, BoxesThatTouchOverlap) {

@@ -4,6 +4,7 @@
 #include "zel/battle/collision/targeting/default_pursuit_enemy_selector.h"
 #include "zel/battle/collision/targeting/pursuit_enemy_node.h"
 #include "zel/battle/collision/targeting/selection_plan_builder.h"
+#include "zel/battle/collision/targeting/target_reducers.h"
 #include "zel/battle/collision/targeting/target_selector_utils.h"
 #include "zel/battle/core/enemies/enemy_data.h"
 #include "zel/battle/units/enemies/enemy_node.h"
@@ -195,6 +196,46 @@ TEST(SelectionPlanBuilder, ItsDiceRepeatFromRunToRun) {
     EXPECT_NE(draws(), first);
     engine.restart();
     EXPECT_EQ(draws(), first);
+}
+
+TEST(RandomReducer, ASeedGivesTheSamePicksEveryTime) {
+    test::TestEngine engine;
+    std::array<EnemyNode, 8> enemies;
+    std::vector<PotentialEnemy> candidates;
+    for (EnemyNode& enemy : enemies) {
+        candidates.push_back({&enemy});
+    }
+    const auto picks = [&](std::optional<int> seed) {
+        RandomReducer reducer(seed);
+        std::vector<IEnemyNode*> picked;
+        for (int draw = 0; draw < 20; ++draw) {
+            picked.push_back(reducer.Reduce(candidates, {}));
+        }
+        return picked;
+    };
+    EXPECT_EQ(picks(7), picks(7));
+    EXPECT_NE(picks(7), picks(8));
+    EXPECT_EQ(RandomReducer(7).Reduce({}, {}), nullptr);
+}
+
+TEST_F(Targeting, ShufflesSwapEachLastSlotWithADrawnOne) {
+    // Every draw takes the first of its range: 0 1 2 3, then 3 1 2 0, 2 1 3 0 and 1 2 3 0.
+    zel::Random::script(std::vector(3, 0.0F));
+    EXPECT_EQ(TargetSelectorUtils::GetShuffledIndicesList(4), (std::vector{1, 2, 3, 0}));
+
+    const std::uint64_t draws = zel::Random::drawCount();
+    EXPECT_EQ(TargetSelectorUtils::GetShuffledIndicesList(1), std::vector{0});
+    EXPECT_TRUE(TargetSelectorUtils::GetShuffledIndicesList(0).empty());
+    EXPECT_EQ(zel::Random::drawCount(), draws) << "nothing is left to shuffle";
+
+    const Enemies enemies{spawn(kGrunt, 0, 100), spawn(kGrunt, 0, 200)};
+    enemies[1]->isDeath = true;
+    const std::vector<int>& shuffled = TargetSelectorUtils::GetShuffledEnemyIndexIdList(enemies);
+    EXPECT_EQ(std::set(shuffled.begin(), shuffled.end()), idsOf(enemies)) << "none is filtered";
+
+    EXPECT_EQ(TargetSelectorUtils::excludeAll(enemies).size(), 2);
+    TargetSelectorUtils::ClearCaches();
+    EXPECT_TRUE(TargetSelectorUtils::CacheExcludeIdSet().empty());
 }
 
 TEST_F(Targeting, RaysAndSectorsPreferWhatTheyPointAt) {

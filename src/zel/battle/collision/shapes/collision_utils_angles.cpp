@@ -50,7 +50,9 @@ float CollisionUtils::FastAngle(Vector3 from, Vector3 to) {
         return 0.0F;
     }
     const float cosine = math::clamp(math::dot(from, to) / lengths, -1.0F, 1.0F);
-    const int index = LUTAcos::HALF_COUNT + truncateToInt(cosine * toFloat(LUTAcos::HALF_COUNT));
+    // The whole index is truncated, so an obtuse angle takes the entry below its exact one.
+    const float half = toFloat(LUTAcos::HALF_COUNT);
+    const int index = truncateToInt(half + cosine * half);
     return entryOf<LUTAcos>(math::clamp(index, 0, LUTAcos::COUNT - 1)) * LUT_RAD_TO_DEG;
 }
 
