@@ -123,6 +123,32 @@ TEST_F(GainTest, ARoutedGainReachesEveryKindOfRecordOnceAndLeavesThemAll) {
     EXPECT_EQ(takeErrors(), Texts{});
 }
 
+TEST_F(GainTest, ARecordTakesAGainOfferedToItOnlyWhenATargetNamesIt) {
+    tables.skill("id: 1, affectGroup: 9000000, groupType: [3]")
+        .skill("id: 2, affectGroup: 9000000")
+        .gain("id: 2, skillGainTarget: [{type: Skill, idType: Tag, targetId: 3}], skillAttrGain: "
+              "[{attr: Range, type: Fixed, value: 2}]");
+    const auto weapon = battle.addWeapon({.skillIds = {1, 2}});
+    const std::array skills{skillOf(*weapon, 1), skillOf(*weapon, 2)};
+    const auto ranges = [&skills] {
+        return Ids{skills[0]->attributes()->getAttrIntValue(AttrSkillType::Range),
+                   skills[1]->attributes()->getAttrIntValue(AttrSkillType::Range)};
+    };
+    const auto gain = gainOf(2);
+    gain->setStacks(2);
+    for (const Ref<SkillData>& skill : skills) {
+        skill->applyAttributerGain(*gain, 3);
+    }
+    EXPECT_EQ(ranges(), (Ids{6, 0}));
+    EXPECT_EQ(gain->gainTargetData()->skillDatas().size(), 1U);
+
+    for (const Ref<SkillData>& skill : skills) {
+        skill->removeAttributerGain(*gain);
+    }
+    EXPECT_EQ(ranges(), (Ids{0, 0}));
+    EXPECT_TRUE(gain->gainTargetData()->skillDatas().empty());
+}
+
 TEST_F(GainTest, StackChangesSkipEnemiesAndTheWallAndEndAtZero) {
     const auto gain = gainOf(kAttackGain);
     const std::array<Ref<AttributerData>, 4> units{battle.hero(), battle.addWeapon({}),

@@ -136,8 +136,14 @@ void AttributerData::applyAttributerGain(GainData& gain, int stacks) {
         return;
     }
     visitCandidates(*this, deref(gain.gainConfig()), [&](GainHolder& holder) {
-        if (routed && holder.isTargetOf(*routed)) {
-            holder.applyGain(*routed, stacks);
+        if (!routed) {
+            return;
+        }
+        // The unit's own `applyAttributerGain` is this routing; each record tests itself.
+        if (&holder != this) {
+            holder.applyAttributerGain(*routed, stacks);
+        } else if (isTargetOf(*routed)) {
+            applyGain(*routed, stacks);
         }
     });
     addLiveHandle(m_applyGainDatas, routed);
@@ -145,8 +151,13 @@ void AttributerData::applyAttributerGain(GainData& gain, int stacks) {
 
 void AttributerData::removeAttributerGain(GainData& gain) {
     if (std::erase(m_applyGainDatas, Ref(&gain)) > 0) {
-        visitCandidates(*this, deref(gain.gainConfig()),
-                        [&gain](GainHolder& holder) { holder.removeGain(gain); });
+        visitCandidates(*this, deref(gain.gainConfig()), [&](GainHolder& holder) {
+            if (&holder != this) {
+                holder.removeAttributerGain(gain);
+            } else {
+                removeGain(gain);
+            }
+        });
     }
 }
 
