@@ -171,6 +171,24 @@ TEST_F(Schedules, ReportAMissingCallback) {
     EXPECT_THAT(engine.errors(), ElementsAre("The schName[sch1] Action is null", "Action is null"));
 }
 
+TEST_F(Schedules, LeaveTheTableWhenTheirCallbackFails) {
+    const Action<> jamAtOneSecond = [this] {
+        note();
+        if (Time::time() >= 1.0F) {
+            throw Error("jammed");
+        }
+    };
+    manager().schedule(jamAtOneSecond, 0.5F, "gun");
+    engine.stepSeconds(0.5F);
+    EXPECT_TRUE(manager().isScheduling("gun"));
+    engine.stepSeconds(0.5F);
+    EXPECT_FALSE(manager().isScheduling("gun"));
+    manager().schedule(jamAtOneSecond, 0.5F);
+    EXPECT_EQ(manager().getSchedulerCount(), 0);
+    EXPECT_THAT(calls, ElementsAre(0.0F, 0.5F, 1.0F, 1.0F));
+    EXPECT_THAT(engine.errors(), ElementsAre(HasSubstr("jammed"), HasSubstr("jammed")));
+}
+
 TEST_F(Schedules, OutsideTheTableEndOnlyWithTheManager) {
     manager().scheduleUnStopOnce(note, 1.0F, "both");
     manager().scheduleUnStopOnce(note, 3.0F);

@@ -81,7 +81,10 @@ SchedulerMgr::Name SchedulerMgr::createScheduler(std::string_view schName, float
     schedule->handle = startRoutine(run(schedule));
     // The first call may have made a namesake, which nothing could reach once it is replaced.
     stop(schedule->schName);
-    m_schedulers.set(schedule->schName, schedule);
+    // A first call that failed has ended the schedule already.
+    if (schedule->handle) {
+        m_schedulers.set(schedule->schName, schedule);
+    }
     return schedule->schName;
 }
 
@@ -119,10 +122,21 @@ Routine SchedulerMgr::run(std::shared_ptr<SchedulerData> schedule) {
     }
     for (std::int64_t calls = 0; schedule->targetCount < 1 || calls < schedule->targetCount;
          ++calls) {
-        schedule->callback();
+        call(schedule);
         co_await waitForSeconds(schedule->timeInterval);
     }
     stop(schedule->schName);
+}
+
+void SchedulerMgr::call(const std::shared_ptr<SchedulerData>& schedule) {
+    try {
+        schedule->callback();
+    } catch (...) {
+        if (m_schedulers.valueOr(schedule->schName) == schedule) {
+            m_schedulers.erase(schedule->schName);
+        }
+        throw;
+    }
 }
 
 bool SchedulerMgr::isScheduling(std::string_view schName) const {

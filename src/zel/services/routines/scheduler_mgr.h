@@ -23,7 +23,7 @@ struct SchedulerData {
 ///
 /// A schedule replaces one of the same name; without a name it gets "sch" and a counter. With no
 /// delay, the first call comes before the name is in the table. Every form gives the name, or none
-/// and a logged error when there is no callback.
+/// and a logged error when there is no callback. A callback that throws ends its schedule.
 class SchedulerMgr final : public Component {
 public:
     using Name = std::optional<std::string>;
@@ -67,6 +67,9 @@ private:
     /// Advances the counter and settles the name; null when there is no callback.
     [[nodiscard]] std::shared_ptr<SchedulerData> admit(SchedulerData request);
     Routine run(std::shared_ptr<SchedulerData> schedule);
+
+    /// A callback that throws ends its schedule, which then leaves the table.
+    void call(const std::shared_ptr<SchedulerData>& schedule);
 
     int m_schedulerIndex = 0;
 };
