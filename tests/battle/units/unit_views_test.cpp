@@ -23,13 +23,16 @@ using UnitTest = EnemyFixture;
 
 TEST_F(UnitTest, DescendantsAreFoundByNameOrByPath) {
     addAsset("Assets/Hero.prefab", R"({"children": [
-        {"name": "a", "children": [{"name": "twin"}, {"name": "b"}]}, {"name": "twin"}]})");
+        {"name": "a", "children": [{"name": "twin"}, {"name": "b"}]}, {"name": "twin"},
+        {"name": "c"}, {"name": "c", "children": [{"name": "d"}]}]})");
     setHero({.templatePath = "Assets/Hero.prefab"});
     BattleBaseNode& node = *heroNode();
-    EXPECT_EQ(node.getObjectMapCount(), 3);
-    EXPECT_FALSE(node.self("") || node.self("missing/b") || node.self("a/missing"));
+    EXPECT_EQ(node.getObjectMapCount(), 5);
+    // A path goes through the first child of each name.
+    EXPECT_FALSE(node.self("") || node.self("missing/b") || node.self("a/missing") ||
+                 node.self("c/d"));
     EXPECT_EQ(node.self("a/b"), node.self("b"));
-    EXPECT_EQ(node.getObjectMapCount(), 4);
+    EXPECT_EQ(node.getObjectMapCount(), 6);
 
     EXPECT_EQ(node.self("twin"), node.self("a/twin"));
     EXPECT_EQ(heroNode()->getRect(), Rect{});
