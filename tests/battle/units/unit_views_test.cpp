@@ -75,6 +75,27 @@ TEST_F(UnitTest, AShortCooldownSpeedsTheAttackUpForTheRestOfTheActivation) {
     EXPECT_EQ(placeEnemy({0.0F, 0.0F})->playAttackAnimation(), 0.25F);
 }
 
+TEST_F(UnitTest, AuthoredEventsKeepTheLastNameOfEachMomentAndGoBackInTheirOrder) {
+    using Animation = Attributer::Animation;
+    using Event = Attributer::AnimationEvent;
+    const Life<EnemyNode> enemy = placeEnemy({0.0F, 0.0F});
+    enemy->serializedAnimationEvents = {
+        {Animation::Attack, {{0.25F, "attacked"}, {0.5F, "attacked"}, {0.25F, "swing"}}}};
+    enemy->LoadAnimationEventsFromSerialized();
+    EXPECT_EQ(enemy->playAttackAnimation(), 0.5F);
+
+    enemy->SaveAnimationEventsToSerialized();
+    const auto& saved = enemy->serializedAnimationEvents;
+    ASSERT_EQ(saved.size(), 2U); // The skill's events were loaded at the activation.
+    EXPECT_EQ(saved[0].animationType, Animation::Attack);
+    const auto sameEvent = [](const Event& a, const Event& b) {
+        return a.time == b.time && a.eventName == b.eventName;
+    };
+    EXPECT_TRUE(std::ranges::equal(
+        saved[0].events, std::vector<Event>{{0.25F, "swing"}, {0.5F, "attacked"}}, sameEvent));
+    EXPECT_EQ(saved[1].animationType, Animation::Skill);
+}
+
 TEST_F(UnitTest, TheScaleSizesTheBodyOncePerNode) {
     tables.style("id: 2, size: 20000").monster("id: 2, type: 2, attr: {MaxHealthPoint: 1}");
     for (int life = 0; life < 2; ++life) {
