@@ -23,13 +23,16 @@ using UnitTest = EnemyFixture;
 
 TEST_F(UnitTest, DescendantsAreFoundByNameOrByPath) {
     addAsset("Assets/Hero.prefab", R"({"children": [
-        {"name": "a", "children": [{"name": "twin"}, {"name": "b"}]}, {"name": "twin"}]})");
+        {"name": "a", "children": [{"name": "twin"}, {"name": "b"}]}, {"name": "twin"},
+        {"name": "c"}, {"name": "c", "children": [{"name": "d"}]}]})");
     setHero({.templatePath = "Assets/Hero.prefab"});
     BattleBaseNode& node = *heroNode();
-    EXPECT_EQ(node.getObjectMapCount(), 3);
-    EXPECT_FALSE(node.self("") || node.self("missing/b") || node.self("a/missing"));
+    EXPECT_EQ(node.getObjectMapCount(), 5);
+    // A path goes through the first child of each name.
+    EXPECT_FALSE(node.self("") || node.self("missing/b") || node.self("a/missing") ||
+                 node.self("c/d"));
     EXPECT_EQ(node.self("a/b"), node.self("b"));
-    EXPECT_EQ(node.getObjectMapCount(), 4);
+    EXPECT_EQ(node.getObjectMapCount(), 6);
 
     EXPECT_EQ(node.self("twin"), node.self("a/twin"));
     EXPECT_EQ(heroNode()->getRect(), Rect{});
@@ -70,6 +73,27 @@ TEST_F(UnitTest, AShortCooldownSpeedsTheAttackUpForTheRestOfTheActivation) {
     EXPECT_EQ(enemy->playSkillAnimation(), 0.125F);
     killAndAwaitRelease(enemy);
     EXPECT_EQ(placeEnemy({0.0F, 0.0F})->playAttackAnimation(), 0.25F);
+}
+
+TEST_F(UnitTest, AuthoredEventsKeepTheLastNameOfEachMomentAndGoBackInTheirOrder) {
+    using Animation = Attributer::Animation;
+    using Event = Attributer::AnimationEvent;
+    const Life<EnemyNode> enemy = placeEnemy({0.0F, 0.0F});
+    enemy->serializedAnimationEvents = {
+        {Animation::Attack, {{0.25F, "attacked"}, {0.5F, "attacked"}, {0.25F, "swing"}}}};
+    enemy->LoadAnimationEventsFromSerialized();
+    EXPECT_EQ(enemy->playAttackAnimation(), 0.5F);
+
+    enemy->SaveAnimationEventsToSerialized();
+    const auto& saved = enemy->serializedAnimationEvents;
+    ASSERT_EQ(saved.size(), 2U); // The skill's events were loaded at the activation.
+    EXPECT_EQ(saved[0].animationType, Animation::Attack);
+    const auto sameEvent = [](const Event& a, const Event& b) {
+        return a.time == b.time && a.eventName == b.eventName;
+    };
+    EXPECT_TRUE(std::ranges::equal(
+        saved[0].events, std::vector<Event>{{0.25F, "swing"}, {0.5F, "attacked"}}, sameEvent));
+    EXPECT_EQ(saved[1].animationType, Animation::Skill);
 }
 
 TEST_F(UnitTest, TheScaleSizesTheBodyOncePerNode) {

@@ -4,7 +4,26 @@
 #include "zel/services/log/log_util.h"
 #include "zel/services/scene/extend_scene_object.h"
 
+#include <ranges>
+
 namespace zel {
+namespace {
+
+/// Each name is looked up among the children of the one found before it, and the first child of
+/// that name is taken: a path through a later namesake is not found.
+Ref<Transform> walkDown(Transform& from, std::string_view path) {
+    Transform* reached = &from;
+    for (const auto name : std::views::split(path, '/')) {
+        const Ref<Transform> child = reached->find(std::string_view(name.begin(), name.end()));
+        if (!child) {
+            return nullptr;
+        }
+        reached = child.get();
+    }
+    return reached;
+}
+
+} // namespace
 
 void BattleBaseNode::awake() {
     initInjections();
@@ -28,7 +47,7 @@ Ref<SceneObject> BattleBaseNode::self(std::string_view objPath) {
         }
         return named->front();
     }
-    const Ref<Transform> found = CachedTransform().find(objPath);
+    const Ref<Transform> found = walkDown(CachedTransform(), objPath);
     if (!found || found.get() == &CachedTransform()) {
         return nullptr;
     }
