@@ -123,9 +123,9 @@ TEST_F(Grid, CellIdsSplitAndBoundTheirCellsOnEveryAxis) {
         GridCollisionSystem::SplitCellIndex(id, splitX, splitZ);
         EXPECT_EQ(std::pair(splitX, splitZ), std::pair(gx, gz));
         const GridCollisionSystem::CellAabb box = grid.GetCellAabb(id);
-        EXPECT_EQ((std::array{box.minX, box.maxX, box.minZ, box.maxZ}),
-                  (std::array<float, 4>{200.0F * gx, 200.0F * gx + 200, 100.0F * gz,
-                                        100.0F * gz + 100}));
+        EXPECT_EQ(
+            (std::array{box.minX, box.maxX, box.minZ, box.maxZ}),
+            (std::array<float, 4>{200.0F * gx, 200.0F * gx + 200, 100.0F * gz, 100.0F * gz + 100}));
     }
     using Grid = GridCollisionSystem;
     EXPECT_EQ(Grid::MinSqrDistanceToCellAabb({-3, 9, 4}, -5, 5, 0, 10), 0) << "inside";

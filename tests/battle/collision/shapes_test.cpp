@@ -213,8 +213,9 @@ TEST(MeshDrawer, FillsEachShapeFromItsFirstVertex) {
     EXPECT_EQ(mesh.vertices()[2].position, Vector3(21, 10, 0));
     EXPECT_EQ(mesh.vertices()[4].position, Vector3(0, 11, 0));
     EXPECT_EQ(mesh.vertices()[6].position, Vector3(40, -9, 0));
-    EXPECT_EQ((std::array{triangle(0), triangle(1), triangle(2), triangle(3)}),
-              (std::array{Triangle{0, 1, 2}, Triangle{0, 2, 3}, Triangle{4, 5, 6}, Triangle{4, 6, 7}}));
+    EXPECT_EQ(
+        (std::array{triangle(0), triangle(1), triangle(2), triangle(3)}),
+        (std::array{Triangle{0, 1, 2}, Triangle{0, 2, 3}, Triangle{4, 5, 6}, Triangle{4, 6, 7}}));
 
     drawer->DrawPoint({0, 5, 0}, red, true);
     ASSERT_EQ(mesh.vertexCount(), 101);

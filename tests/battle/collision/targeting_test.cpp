@@ -181,8 +181,8 @@ TEST_F(Targeting, TheFullRandomGridPickKeepsToItsSquaredRange) {
     spawn(kGrunt, 300, 400);
     GridCollisionSystem& grid = *battle.field.grid;
     const Vector3 origin{0, 0, 0};
-    const auto squared = static_cast<std::int64_t>(
-        math::sqrMagnitude(near->getBodyPosition() - origin));
+    const auto squared =
+        static_cast<std::int64_t>(math::sqrMagnitude(near->getBodyPosition() - origin));
     const auto pickWithin = [&](bool isFullScreen, std::int64_t rangeSqrt) {
         return [&grid, &origin, isFullScreen, rangeSqrt] {
             return Enemy(dynamic_cast<EnemyNode*>(grid.DetectRandomEnemyInRegionFast(

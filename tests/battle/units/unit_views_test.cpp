@@ -1,8 +1,8 @@
 #include "zel/battle/affects/buffs/affect_buff.h"
 #include "zel/battle/affects/effects/battle_effect.h"
 #include "zel/battle/core/clock/battle_time.h"
-#include "zel/battle/core/damage/heal_data.h"
 #include "zel/battle/core/constants/battle_paths.h"
+#include "zel/battle/core/damage/heal_data.h"
 #include "zel/battle/units/enemies/bars/elite_info_node.h"
 #include "zel/battle/units/enemies/bars/enemy_info_node.h"
 #include "zel/battle/units/enemies/skeleton_simulation_budget_manager.h"
@@ -17,8 +17,8 @@
 #include "zel/services/resources/ui_util.h"
 
 #include "enemy_fixture.h"
-#include "support/plain_unit.h"
 #include "support/memory_resources.h"
+#include "support/plain_unit.h"
 
 namespace zel::test {
 namespace {
@@ -49,9 +49,10 @@ TEST_F(UnitTest, WhatAUnitDoesNotOverrideIsLoggedAndAnswersZero) {
     Attributer& base = *unit;
     const Ref<SceneObject> effectObject = SceneObject::create();
     BattleEffect& effect = *effectObject->addComponent<BattleEffect>();
-    const std::vector<Vector3> places{base.getBodyPosition(),       base.getAttributerPosition(),
-                                      base.getShootBasePosition(),  base.getSkillActivePosition(),
-                                      base.getSkillActivePosition(1), base.getShootTowardPosition()};
+    const std::vector<Vector3> places{
+        base.getBodyPosition(),         base.getAttributerPosition(),
+        base.getShootBasePosition(),    base.getSkillActivePosition(),
+        base.getSkillActivePosition(1), base.getShootTowardPosition()};
     EXPECT_EQ(places, std::vector(6, Vector3{}));
     base.setToward({1, 0, 1});
     base.runTriggerSkill(nullptr, TriggerData::CreateDefault());
