@@ -443,6 +443,25 @@ TEST_F(Shapes, AChainFollowsItsObjectsAndOnlyTheirLossRaisesItsEnd) {
     EXPECT_EQ(reports.size(), 1U);
 }
 
+TEST_F(Shapes, AChainBetweenPointsLiesBetweenThemUnlessAnEndIsUnset) {
+    equip<AffectChain>("Width: 20, Duration: 9000", kBox);
+    const auto between = [](Vector3 start, Vector3 end, bool recoversItself) {
+        return [=](ChainConfig& config) {
+            config = ChainConfig(config.affectData, start, end, recoversItself);
+        };
+    };
+    const auto laid = launch<AffectChain>(between({-100, 0, 50}, {100, 0, 50}, false));
+    const auto unset = launch<AffectChain>(between({-100, 0, 50}, Vector3(1), false));
+    const auto once = launch<AffectChain>(between({-100, 0, 50}, {100, 0, 50}, true));
+    EXPECT_EQ(laid->transform().position(), Vector3(0, 0, 50));
+    EXPECT_NEAR(laid->collideConfig().size.x, 200.0F, 0.01F);
+    EXPECT_NE(unset->transform().position(), Vector3(-49.5F, 0.5F, 25.5F));
+    EXPECT_NE(unset->collideConfig().size.x, math::distance(Vector3(-100, 0, 50), Vector3(1)));
+    battle.engine.step();
+    EXPECT_FALSE(isPooled(laid));
+    EXPECT_TRUE(isPooled(once)) << "having no objects, it is done at once";
+}
+
 TEST_F(Shapes, AnArcCallsItsNextHopOnceWhateverHappens) {
     struct Case {
         int speed;

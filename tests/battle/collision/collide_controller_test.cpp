@@ -198,5 +198,34 @@ TEST_F(Collisions, ATemplateGivesTheShapes) {
     EXPECT_EQ(collider->collideConfigs[0].o_radius, 40);
 }
 
+TEST_F(Collisions, AuthoredShapesBecomeABoxThenACircle) {
+    const auto object = test::instantiate(R"({"components": [
+        {"type": "CircleCollider2D", "offset": [3, 4], "radius": 5},
+        {"type": "BoxCollider2D", "offset": [1, 2], "size": [6, 8]},
+        {"type": "CollideController"}]})");
+    const auto collider = object->getComponent<CollideController>();
+    collider->InitCollideConfigs();
+    ASSERT_EQ(collider->collideConfigs.size(), 2);
+    const CollideConfig& box = collider->collideConfigs[0];
+    const CollideConfig& circle = collider->collideConfigs[1];
+    EXPECT_EQ(std::tuple(box.type, box.offset, box.size),
+              std::tuple(CollideType::Rectangle, Vector2(1, 2), Vector2(6, 8)));
+    EXPECT_EQ(std::tuple(circle.type, circle.offset, circle.radius),
+              std::tuple(CollideType::Circle, Vector2(3, 4), 5.0F));
+}
+
+TEST_F(Collisions, HandlerCountsShowOnlyWhenThereAreAny) {
+    const auto effect = addEffect({kCircle});
+    effect->OnCollideEnter.add([](Attributer&) {});
+    const auto counts = [&] {
+        return std::tuple(effect->CollideEnterCount(), effect->CollideStayCount(),
+                          effect->CollideExitCount());
+    };
+    using Count = std::optional<std::string>;
+    EXPECT_EQ(counts(), std::tuple(Count("2"), Count("1"), Count("1")));
+    effect->OnCollideStay.clear();
+    EXPECT_EQ(counts(), std::tuple(Count("2"), Count(), Count("1")));
+}
+
 } // namespace
 } // namespace zel

@@ -113,6 +113,32 @@ TEST_F(Grid, FindsAUnitByAnyOfItsShapes) {
     EXPECT_EQ(bounds, (Rect{-310, 40, 820, 20}));
 }
 
+TEST_F(Grid, CellIdsSplitAndBoundTheirCellsOnEveryAxis) {
+    grid.SetGridCellSize(200, 100);
+    grid.Update(kLimits);
+    for (const auto& [gx, gz] : {std::pair(-2, -3), {3, -1}, {-1, 4}, {0, 0}}) {
+        const std::int64_t id = GridCollisionSystem::GetCellIndex(gx, gz);
+        int splitX = 0;
+        int splitZ = 0;
+        GridCollisionSystem::SplitCellIndex(id, splitX, splitZ);
+        EXPECT_EQ(std::pair(splitX, splitZ), std::pair(gx, gz));
+        const GridCollisionSystem::CellAabb box = grid.GetCellAabb(id);
+        EXPECT_EQ(
+            (std::array{box.minX, box.maxX, box.minZ, box.maxZ}),
+            (std::array<float, 4>{200.0F * gx, 200.0F * gx + 200, 100.0F * gz, 100.0F * gz + 100}));
+    }
+    using Grid = GridCollisionSystem;
+    EXPECT_EQ(Grid::MinSqrDistanceToCellAabb({-3, 9, 4}, -5, 5, 0, 10), 0) << "inside";
+    EXPECT_EQ(Grid::MinSqrDistanceToCellAabb({5, 0, 10}, -5, 5, 0, 10), 0) << "on a corner";
+    EXPECT_EQ(Grid::MinSqrDistanceToCellAabb({8, 0, -4}, -5, 5, 0, 10), 25);
+    EXPECT_EQ(Grid::MinSqrDistanceToCellAabb({-7, 0, 5}, -5, 5, 0, 10), 4);
+
+    const GridCollisionSystem::WrappedUnit low{.MinValue = -1};
+    const GridCollisionSystem::WrappedUnit high{.MinValue = 2, .MaxValue = -5};
+    EXPECT_EQ(std::tuple(low.CompareTo(high), high.CompareTo(low), low.CompareTo(low)),
+              std::tuple(-1, 1, 0));
+}
+
 TEST_F(Grid, IsEmptyWhileItsRectangleIsUnusable) {
     const auto unit = add(50, 50);
     add(kNan, kInfinity);

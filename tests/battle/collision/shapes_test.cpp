@@ -1,3 +1,5 @@
+#include "zel/base/format.h"
+#include "zel/battle/collision/controllers/collide_controller.h"
 #include "zel/battle/collision/debug/gizmo_utils.h"
 #include "zel/battle/collision/debug/mesh_drawer.h"
 #include "zel/battle/collision/shapes/collision_utils.h"
@@ -43,6 +45,8 @@ TEST(CollisionUtils, AnglesWrapIntoTheTables) {
     EXPECT_EQ(Utils::FastRotateVector2({1, 0}, 90), Vector2(0, 1));
     EXPECT_EQ(Utils::RotatePointXZ({11, 7, 20}, {10, 0, 20}, 90), Vector3(10, 7, 21));
     EXPECT_EQ(Utils::RotateRect({0, 0, 40, 20}, 90), (Rect{10, -10, 20, 40}));
+    EXPECT_EQ(Utils::FastLUTSin(-math::kPi / 2), -1);
+    EXPECT_EQ(Utils::FastLUTCos(-math::kPi / 2), 0);
 
     EXPECT_NEAR(Utils::FastAngle(kEast, kEast), 1.81, 0.01);
     EXPECT_NEAR(Utils::FastAngle(kEast, -kEast), 179.995, 0.001);
@@ -143,6 +147,86 @@ TEST(GizmoUtils, DrawsInTheFramesPlaneWithoutItsScale) {
     EXPECT_EQ(lines.front().from, Vector3(100, 0, 5));
     EXPECT_EQ(lines.front().to, Vector3(110, 0, 5));
     EXPECT_EQ(lines.back().to, Vector3(100, 0, 15));
+}
+
+TEST(GizmoUtils, AColliderOutlinesEachOfItsShapes) {
+    const test::TestEngine engine;
+    std::vector<DebugLine> lines;
+    DebugLines::drawn().add([&](const DebugLine& line) { lines.push_back(line); });
+    const Ref<SceneObject> object = SceneObject::create();
+    object->transform().position({100, 0, 0});
+    const Ref<CollideController> collider = object->addComponent<CollideController>();
+    struct Case {
+        CollideConfig shape;
+        std::size_t lineCount;
+        Vector3 firstFrom, firstTo;
+    };
+    const std::vector<Case> cases{
+        {{.type = Point, .offset = {0, 5}}, 36, {110, 5, 0}, {109.848F, 6.736F, 0}},
+        {{.type = Circle, .radius = 20}, 36, {120, 0, 0}, {119.696F, 3.473F, 0}},
+        {{.type = Ring, .offset = {1, 0}, .radius = 20}, 36, {121, 0, 0}, {120.696F, 3.473F, 0}},
+        {{.type = Rectangle, .size = {40, 20}}, 4, {120, 10, 0}, {80, 10, 0}},
+        {{.type = RectRay, .size = {40, 20}}, 4, {100, 10, 0}, {140, 10, 0}},
+        {{.type = Line, .offset = {0, 2}, .length = 30}, 1, {100, 2, 0}, {130, 2, 0}},
+    };
+    for (const Case& test : cases) {
+        collider->collideConfigs = {test.shape};
+        lines.clear();
+        collider->drawGizmos();
+        ASSERT_EQ(lines.size(), test.lineCount) << toText(test.shape.type);
+        for (const auto& [actual, expected] :
+             {std::pair(lines.front().from, test.firstFrom), {lines.front().to, test.firstTo}}) {
+            EXPECT_NEAR(math::distance(actual, expected), 0, 0.001F) << toText(test.shape.type);
+        }
+        if (test.lineCount > 1) {
+            EXPECT_NEAR(math::distance(lines.back().to, lines.front().from), 0, 0.001F);
+        }
+        EXPECT_EQ(lines.front().color, Color(0, 1, 0, 1));
+    }
+
+    lines.clear();
+    object->transform().eulerAngles({0, 0, 90});
+    GizmoUtils::DrawRay(object->transform(), {10, 0, 0}, Vector3(2, 0, 0));
+    GizmoUtils::DrawRay(object->transform(), {10, 0, 0}, 90.0F);
+    ASSERT_EQ(lines.size(), 2);
+    EXPECT_NEAR(math::distance(lines[0].from, {100, 10, 0}), 0, 0.001F);
+    EXPECT_NEAR(math::distance(lines[0].to, {100, 12, 0}), 0, 0.001F);
+    EXPECT_NEAR(math::distance(lines[1].to, {99, 10, 0}), 0, 0.001F);
+}
+
+TEST(MeshDrawer, FillsEachShapeFromItsFirstVertex) {
+    const test::TestEngine engine;
+    const Ref<MeshDrawer> drawer = SceneObject::create()->addComponent<MeshDrawer>();
+    const Mesh& mesh = *drawer->meshFilter().sharedMesh;
+    const Color red{1, 0, 0, 1};
+    using Triangle = std::array<int, 3>;
+    const auto triangle = [&](std::size_t index) {
+        const std::span<const int> indices = mesh.triangles();
+        EXPECT_LT(3 * index + 2, indices.size());
+        return Triangle{indices[3 * index], indices[3 * index + 1], indices[3 * index + 2]};
+    };
+
+    drawer->DrawRectangle({1, 0, 0}, {40, 20}, red, true);
+    drawer->DrawRectRay({0, 1, 0}, {40, 20}, red, false);
+    ASSERT_EQ(mesh.vertexCount(), 8);
+    EXPECT_EQ(mesh.vertices()[0].position, Vector3(-19, -10, 0));
+    EXPECT_EQ(mesh.vertices()[2].position, Vector3(21, 10, 0));
+    EXPECT_EQ(mesh.vertices()[4].position, Vector3(0, 11, 0));
+    EXPECT_EQ(mesh.vertices()[6].position, Vector3(40, -9, 0));
+    EXPECT_EQ(
+        (std::array{triangle(0), triangle(1), triangle(2), triangle(3)}),
+        (std::array{Triangle{0, 1, 2}, Triangle{0, 2, 3}, Triangle{4, 5, 6}, Triangle{4, 6, 7}}));
+
+    drawer->DrawPoint({0, 5, 0}, red, true);
+    ASSERT_EQ(mesh.vertexCount(), 101);
+    EXPECT_EQ(mesh.vertices()[0].position, Vector3(10, 5, 0));
+    EXPECT_EQ(mesh.triangles().size(), 300);
+    EXPECT_EQ(triangle(0), (Triangle{0, 0, 1}));
+    drawer->DrawCircle({}, 20, red, false);
+    ASSERT_EQ(mesh.vertexCount(), 202);
+    EXPECT_EQ(mesh.vertices()[101].position, Vector3(20, 0, 0));
+    EXPECT_EQ(triangle(199), (Triangle{101, 200, 201}));
+    EXPECT_EQ(drawer->sceneObject().getComponent<MeshRenderer>()->sharedMaterial()->color(), red);
 }
 
 TEST(MeshDrawer, ShapesAccumulateUnderOneMaterial) {

@@ -176,6 +176,48 @@ TEST_F(Targeting, RandomPicksCoverTheUsableEnemiesAndFollowTheSeed) {
     EXPECT_EQ(zel::Random::drawCount(), draws) << "the reducer has dice of its own";
 }
 
+TEST_F(Targeting, TheFullRandomGridPickKeepsToItsSquaredRange) {
+    const Enemy near = spawn(kGrunt, 30, 40);
+    spawn(kGrunt, 300, 400);
+    GridCollisionSystem& grid = *battle.field.grid;
+    const Vector3 origin{0, 0, 0};
+    const auto squared =
+        static_cast<std::int64_t>(math::sqrMagnitude(near->getBodyPosition() - origin));
+    const auto pickWithin = [&](bool isFullScreen, std::int64_t rangeSqrt) {
+        return [&grid, &origin, isFullScreen, rangeSqrt] {
+            return Enemy(dynamic_cast<EnemyNode*>(grid.DetectRandomEnemyInRegionFast(
+                {-1000, 0, -1000}, {1000, 0, 1000}, isFullScreen, rangeSqrt, origin, -1,
+                IndexIdSet{}, nullptr, 3)));
+        };
+    };
+    EXPECT_EQ(drawn(pickWithin(false, squared)), idsOf({near}));
+    EXPECT_EQ(drawn(pickWithin(false, squared - 1)), std::set{0});
+    EXPECT_EQ(drawn(pickWithin(true, 0)).size(), 2);
+}
+
+TEST_F(Targeting, ASingleExcludedIdIsSkippedByEveryEntry) {
+    const Enemy nearest = spawn(kGrunt, 0, 100);
+    const Enemy next = spawn(kGrunt, 0, 200);
+    const int skipped = nearest->getIndexId();
+    const Selectors byDistance{Nearest};
+    const Ray north{kOrigin, {0, 0, 1}};
+    const std::vector<std::pair<const char*, EnemyAndAngle>> picks{
+        {"in range", DefenceUtil::getEnemyAndAngle(500, kOrigin, byDistance, skipped)},
+        {"full screen", DefenceUtil::getEnemyAndAngleOnFullScreen(kOrigin, byDistance, skipped)},
+        {"full screen by set",
+         DefenceUtil::getEnemyAndAngleOnFullScreen(kOrigin, byDistance, IndexIdSet{skipped})},
+        {"ray", DefenceUtil::getEnemyAndAngleByRay(north, 500, kOrigin, byDistance, skipped)},
+        {"ray by set",
+         DefenceUtil::getEnemyAndAngleByRay(north, 500, kOrigin, byDistance, IndexIdSet{skipped})},
+    };
+    for (const auto& [entry, pick] : picks) {
+        EXPECT_EQ(pick.enemy.as<EnemyNode>(), next) << entry;
+        EXPECT_EQ(pick.angle, 90) << entry;
+    }
+    const IndexIdSet& shared = TargetSelectorUtils::excludeOne(7);
+    EXPECT_TRUE(shared.size() == 1 && shared.contains(7)) << "the last id only";
+}
+
 TEST(SelectionPlanBuilder, ItsDiceRepeatFromRunToRun) {
     test::TestEngine engine;
     const auto draws = [] {

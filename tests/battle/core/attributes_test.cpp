@@ -102,6 +102,13 @@ TEST_F(NumericTest, RemovesByPrefixFromEveryLayerOrByIdentity) {
     EXPECT_FALSE(layer.RemoveModifier(IntModifier("k", 1)));
     EXPECT_TRUE(layer.RemoveModifier(twice));
     EXPECT_EQ(layer.intSum(), 1);
+
+    const FloatModifier half("k", 0.5F);
+    layer.AddModifier(half);
+    EXPECT_FALSE(layer.RemoveModifier(FloatModifier("k", 0.5F)));
+    EXPECT_TRUE(layer.RemoveModifier(half));
+    EXPECT_FALSE(layer.RemoveModifier(half));
+    EXPECT_EQ(layer.intSum(), 1);
 }
 
 TEST_F(NumericTest, TheWrongViewConvertsAndLogs) {
@@ -183,7 +190,9 @@ TEST_F(AttributesTest, KindsWithoutASlotAreRefused) {
     EXPECT_THROW(call->SetMinLimit(AttrCallType{12}, 1), OutOfRangeError);
     EXPECT_THAT(call->ToString(), HasSubstr("{ None:0, AttackCount:0, Duration:0, "));
 
-    EXPECT_TRUE(EnumArrayData::GetEnumArray(EnumArrayData::Type::of<Numeric>()).empty());
+    using Type = EnumArrayData::Type;
+    EnumArrayData::EnsureCached(std::array{Type::of<Numeric>(), Type::of<AttrCallType>()});
+    EXPECT_TRUE(EnumArrayData::GetEnumArray(Type::of<Numeric>()).empty());
     EXPECT_THAT(engine.errors(), ElementsAre(HasSubstr("Type Numeric is not an enum!")));
 }
 
@@ -206,8 +215,9 @@ TEST_F(AttributesTest, DebugTextsFollowEachContainersRule) {
     unit->AddGainAttr("a", attack);
     unit->AddFinalGainAttr("b", attack, 2);
     unit->AddEquipAttr("c", *unitAt(0, 7), std::array{AttributeType::MaxHealthPoint});
-    EXPECT_EQ(unit->GetGainString(),
-              "\n    a: Attack:5%;\n    b: Final-Attack:5% * 2;\n    c: MaxHealthPoint:7,;");
+    unit->RecordFinalGain("d", attack, 3);
+    EXPECT_EQ(unit->GetGainString(), "\n    a: Attack:5%;\n    b: Final-Attack:5% * 2;\n    c: "
+                                     "MaxHealthPoint:7,;\n    d: Final-Attack:5% * 3;");
 }
 
 TEST_F(AttributesTest, HealthKeepsItsShareOfTheMaximum) {

@@ -73,6 +73,7 @@ TEST_F(BattleTimeTest, AnnouncesEachSecondAsItBegins) {
     BattleTime::battleResume(1.25F);
     step(2);
     EXPECT_THAT(seconds, ElementsAre(1, 2, 2));
+    EXPECT_EQ(BattleTime::timeSecond(), 2);
 }
 
 TEST_F(BattleTimeTest, AWaitEndsOnceItsTimeIsExceeded) {
@@ -104,6 +105,14 @@ TEST_F(BattleTimeTest, IntervalsCountFromTheLastRun) {
     step(12);
     EXPECT_THAT(runs, ElementsAre(0.5F, 2.75F, 3.75F));
     EXPECT_FALSE(BattleTime::isScheduling("thrice"));
+
+    runs.clear();
+    BattleTime::scheduleTimes(noteRun(), 1.0F, 2, "twice");
+    BattleTime::delaySchedule(noteRun(), 0.5F, 1.0F, "ever");
+    step(12);
+    BattleTime::unschedule("ever");
+    EXPECT_THAT(runs, ElementsAre(6.0F, 6.25F, 7.0F, 7.25F, 8.25F));
+    EXPECT_FALSE(BattleTime::isScheduling("twice"));
 
     runs.clear();
     battle.setPaused(true);

@@ -264,6 +264,20 @@ TEST_F(DamageTest, ASummonNeitherHurtsNorHeals) {
     EXPECT_EQ(takeErrors(), Texts{"AffectBaseData getHeal 请在子类中实现"});
 }
 
+TEST_F(DamageTest, ARecordThatCannotBeHitOrHealedSaysSoAndTakesNothing) {
+    class Bystander final : public AttributerData {};
+    Bystander bystander;
+    const TakeDamageData taken = bystander.takeDamage(hit(50));
+    const TakeHealData healed = bystander.takeHeal({.healValue = 120});
+    EXPECT_EQ(std::tuple(taken.finalDamageValue, taken.realDamageValue, taken.showDamageValue,
+                         taken.isKill || taken.isDodge || taken.isBlock || taken.isImmune),
+              std::tuple(0, 0, 0, false));
+    EXPECT_EQ(std::tuple(healed.finalHealValue, healed.realHealValue, healed.showHealValue),
+              std::tuple(0, 0, 0));
+    EXPECT_EQ(takeErrors(), (Texts{"不该调用到这里", "不该调用到这里"}));
+    EXPECT_EQ(HealData{.healValue = 120}.ToString(), "HealData: healValue=120");
+}
+
 TEST_F(DamageTest, AnEnemyDodgesBeforeItIsImmuneAndBlocksBeforeItIsExecuted) {
     const auto enemy = spawn("attr: {DodgeRate: 5000, BlockDamage: 1}", 4321);
     DamageData execution = hit(1);
@@ -499,6 +513,11 @@ TEST_F(SpawnTest, ScalingMinimumsAndResuming) {
     ratio.MaxHealthPointGain = 10000;
     enemy->refreshAttrRatio(&ratio);
     EXPECT_EQ(valueOf(*enemy, HealthPoint), 666);
+
+    enemy->initDebugData();
+    EXPECT_EQ(std::tuple(valueOf(*enemy, HealthPoint), valueOf(*enemy, MaxHealthPoint),
+                         valueOf(*enemy, Attack)),
+              std::tuple(10000, 10000, 100));
 }
 
 TEST_F(SpawnTest, SkillsSetTheReachAndDeathCallsInheritTheRewards) {

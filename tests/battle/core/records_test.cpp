@@ -241,6 +241,20 @@ TEST_F(GainTest, ACardStacksToItsCapAndWrapsInBattleDebug) {
     EXPECT_FALSE(battle.pickCard(21)->gainData());
 }
 
+TEST_F(GainTest, ACardNamesItselfInThePlayersLanguageAndLetsGoOfAWeapon) {
+    tables.card("id: 2001, targetType: Gain, targetId: 1, chooseNum: 3, desc: card_2001");
+    battle.player.texts.insert("card_2001", "Sharper");
+    const auto weapon = battle.addWeapon({});
+    const auto card = battle.pickCard(2001);
+    EXPECT_EQ(card->ToString(), "CardId:2001 Desc:Sharper");
+
+    card->addWeapon(weapon);
+    card->addWeapon(weapon);
+    card->removeWeapon(weapon);
+    card->removeWeapon(weapon);
+    EXPECT_TRUE(card->weaponList().empty());
+}
+
 TEST_F(GainTest, RemovingCardGainsTakesOnlyTheKeysThatSaySoAndOnlyWhileActive) {
     const auto enemy = spawn();
     const auto card = gainOf(kAttackGain, 20);
@@ -282,6 +296,10 @@ TEST_F(SkillEventTest, ACardUnlocksItsEventsOnUnitsSkillsAndEffects) {
         battle.pickCard(cardId);
     }
     EXPECT_EQ(unlocked(), (std::vector<Ids>{{1}, {2}, {3}}));
+    battle.debug.isBattleDebug = true;
+    battle.debug.tickedEventIds = {3};
+    EXPECT_EQ(unlocked(), (std::vector<Ids>{{}, {}, {3}})) << "debugging sets the unlocks";
+    battle.debug.isBattleDebug = false;
     EXPECT_TRUE(SkillEventData(*weapon->attributerMap().eventMap.at(1)).isLowCard());
 }
 

@@ -1,5 +1,8 @@
+#include "zel/battle/affects/buffs/affect_buff.h"
+#include "zel/battle/affects/effects/battle_effect.h"
 #include "zel/battle/core/clock/battle_time.h"
 #include "zel/battle/core/constants/battle_paths.h"
+#include "zel/battle/core/damage/heal_data.h"
 #include "zel/battle/units/enemies/bars/elite_info_node.h"
 #include "zel/battle/units/enemies/bars/enemy_info_node.h"
 #include "zel/battle/units/enemies/skeleton_simulation_budget_manager.h"
@@ -15,6 +18,7 @@
 
 #include "enemy_fixture.h"
 #include "support/memory_resources.h"
+#include "support/plain_unit.h"
 
 namespace zel::test {
 namespace {
@@ -41,6 +45,67 @@ TEST_F(UnitTest, DescendantsAreFoundByNameOrByPath) {
     EXPECT_NE(errors[0].find("有多个twin对象"), std::string::npos);
     EXPECT_NE(errors[1].find("不该调用到这里 Hero"), std::string::npos);
     engine.clearLog();
+}
+
+TEST_F(UnitTest, WhatAUnitDoesNotOverrideIsLoggedAndAnswersZero) {
+    const Ref<PlainUnit> unit = PlainUnit::create(CollideLayer::Hero, {5, 0, 5}, {});
+    Attributer& base = *unit;
+    const Ref<SceneObject> effectObject = SceneObject::create();
+    BattleEffect& effect = *effectObject->addComponent<BattleEffect>();
+    const std::vector<Vector3> places{
+        base.getBodyPosition(),         base.getAttributerPosition(),
+        base.getShootBasePosition(),    base.getSkillActivePosition(),
+        base.getSkillActivePosition(1), base.getShootTowardPosition()};
+    EXPECT_EQ(places, std::vector(6, Vector3{}));
+    base.setToward({1, 0, 1});
+    base.runTriggerSkill(nullptr, TriggerData::CreateDefault());
+    base.addBuff(nullptr, nullptr);
+    base.removeBuff(*SceneObject::create()->addComponent<AffectBuff>());
+    base.addFrontBuffEffect(effect);
+    base.addBackBuffEffect(effect);
+    base.setWeaponVisible(false);
+    const TakeDamageData taken = base.takeDamage(nullptr, {.damageValue = 9});
+    const TakeHealData healed = base.takeHeal(nullptr, {.healValue = 9});
+    EXPECT_EQ(std::tuple(taken.realDamageValue, taken.isKill, healed.realHealValue),
+              std::tuple(0, false, 0));
+    EXPECT_FALSE(effect.transform().parent());
+    const std::vector<std::string> errors = engine.errors();
+    EXPECT_EQ(errors.size(), 15U);
+    for (const std::string& error : errors) {
+        EXPECT_NE(error.find("不该调用到这里 None"), std::string::npos) << error;
+    }
+    engine.clearLog();
+}
+
+TEST_F(UnitTest, ClipEventsSaveBackAsTheyWereAuthoredAndReachTheNode) {
+    class Listener final : public BattleBaseNode {
+    public:
+        void onAnimEvent(std::string_view eventStr) override { heard.emplace_back(eventStr); }
+        std::vector<std::string> heard;
+    };
+    const Ref<Listener> listener = SceneObject::create()->addComponent<Listener>();
+    listener->callAnimationEvent("onAnimEvent", "hit");
+    listener->callAnimationEvent("onSkillEvent", "cast");
+    EXPECT_EQ(listener->heard, std::vector<std::string>{"hit"});
+
+    const Ref<PlainUnit> unit = PlainUnit::create(CollideLayer::Hero, {}, {});
+    using Event = Attributer::AnimationEvent;
+    using Animation = Attributer::Animation;
+    unit->animationEventTimeMap.set(Animation::Skill, {Event{0.5F, "cast"}, Event{0.25F, "lift"}});
+    unit->animationEventTimeMap.set(Animation::Idle, {});
+    unit->animationEventTimeMap.set(Animation::Attack, {Event{0.1F, "hit"}});
+    unit->SaveAnimationEventsToSerialized();
+    const auto& saved = unit->serializedAnimationEvents;
+    ASSERT_EQ(saved.size(), 2U);
+    EXPECT_EQ(saved[0].animationType, Animation::Skill);
+    EXPECT_EQ(saved[0].events[1].eventName, "lift");
+    EXPECT_EQ(saved[1].animationType, Animation::Attack);
+
+    unit->animationEventTimeMap.clear();
+    unit->LoadAnimationEventsFromSerialized();
+    EXPECT_EQ(unit->animationEventTimeMap.size(), 2U);
+    EXPECT_EQ(unit->animationEventTimeMap.at(Animation::Skill)[1].time, 0.25F);
+    EXPECT_EQ(unit->animationEventTimeMap.at(Animation::Attack)[0].eventName, "hit");
 }
 
 TEST_F(UnitTest, TimedEventsAreThrottledAndOnlyWeaponsRaiseWeaponHit) {

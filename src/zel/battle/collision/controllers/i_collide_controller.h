@@ -29,7 +29,7 @@ public:
     [[nodiscard]] virtual IEnemyNode* getEnemyNode() const = 0;
 
     /// The bound unit. Effects pass through a collider that has none.
-    [[nodiscard]] virtual Attributer* getAttributer() const { return nullptr; }
+    [[nodiscard]] virtual Attributer* getAttributer() const = 0;
 };
 
 } // namespace zel
