@@ -1,6 +1,7 @@
 // The whole road, from the shipped scene to a separately compiled module, over real sockets.
 
 #include "zel/launch/entry/game_main_entry.h"
+#include "zel/launch/modules/assembly_constants.h"
 #include "zel/launch/modules/assembly_loader.h"
 #include "zel/launch/procedures/passing_procedures.h"
 #include "zel/launch/procedures/procedure_check_version.h"
@@ -90,7 +91,16 @@ TEST_F(LaunchTest, TheFrameworkOutlivesTheLauncherSceneThatTheModuleReplaces) {
     ASSERT_TRUE(launch());
     EXPECT_TRUE(SceneObject::find("Menu"));
     EXPECT_FALSE(StartScene::Instance());
-    EXPECT_TRUE(GameMainEntry::Resource() && GameMainEntry::Network() && Version::logViewer());
+    EXPECT_TRUE(Version::logViewer());
+    const bool found[] = {bool(GameMainEntry::Base()),       bool(GameMainEntry::Debugger()),
+                          bool(GameMainEntry::Download()),   bool(GameMainEntry::Entity()),
+                          bool(GameMainEntry::Event()),      bool(GameMainEntry::FileSystem()),
+                          bool(GameMainEntry::Fsm()),        bool(GameMainEntry::Network()),
+                          bool(GameMainEntry::ObjectPool()), bool(GameMainEntry::Procedure()),
+                          bool(GameMainEntry::Resource()),   bool(GameMainEntry::Scene()),
+                          bool(GameMainEntry::Setting())};
+    EXPECT_THAT(found, Each(true));
+    EXPECT_FALSE(GameMainEntry::Sound());
     EXPECT_THAT(engine.errors(), IsEmpty());
 }
 
@@ -447,6 +457,10 @@ TEST_F(LaunchTest, TheEarlierLoaderGivesTheSameModuleAndLoadsItsOwnList) {
     EXPECT_FALSE(AssemblyLoader::LoadHotfixAssembly("Absent"));
     EXPECT_TRUE(AssemblyLoader::ContainsAnyAssemblyNames("Runtime.Text.Extras"));
     EXPECT_FALSE(AssemblyLoader::ContainsAnyAssemblyNames("HotModules"));
+    // The constants' form asks for the whole file name of a metadata assembly.
+    EXPECT_TRUE(AssemblyConstants::ContainsAnyAssemblyNames("Tweens.dll"));
+    EXPECT_FALSE(AssemblyConstants::ContainsAnyAssemblyNames("Tweens.dll.bytes"));
+    EXPECT_FALSE(AssemblyConstants::ContainsAnyAssemblyNames("HotModules"));
 }
 
 TEST_F(LaunchTest, EachImageIsAModuleOfItsOwn) {

@@ -5,6 +5,8 @@
 #include "zel/platform/graphics/textures/texture_2d.h"
 #include "zel/platform/scene/scene_object.h"
 #include "zel/platform/skeleton/skeleton_animation.h"
+#include "zel/platform/ui/graphics/image.h"
+#include "zel/platform/ui/rect_transform.h"
 
 #include "support/memory_resources.h"
 #include "support/recording_backend.h"
@@ -178,6 +180,35 @@ TEST_F(Animators, AClipDrivesPropertiesAtItsSpeedAndEndsOnce) {
     engine.stepSeconds(3.0F);
     EXPECT_EQ(object->transform().localPosition().x, 8.0F);
     EXPECT_THAT(listener->heard, ElementsAre("faded"));
+    EXPECT_THAT(engine.errors(), ElementsAre());
+}
+
+TEST(AnimatorTracks, ReachTheRenderersAndTheInterfacesProperties) {
+    test::TestEngine engine;
+    test::addAsset("Assets/b.animator", R"({"defaultClip": "set", "clips": [
+        {"name": "set", "duration": 1, "tracks": [
+          {"path": "model", "property": "color", "colors": [{"value": [1, 0.5, 0.25, 0.75]}]},
+          {"path": "model", "property": "size", "vectors": [{"value": [3, 4, 0]}]},
+          {"path": "panel", "property": "color", "colors": [{"value": [0, 1, 0, 1]}]},
+          {"path": "panel", "property": "alpha", "numbers": [{"value": 0.5}]},
+          {"path": "panel", "property": "fillAmount", "numbers": [{"value": 0.25}]},
+          {"path": "panel", "property": "anchoredPosition", "vectors": [{"value": [5, 6, 0]}]},
+          {"path": "panel", "property": "sizeDelta", "vectors": [{"value": [7, 8, 0]}]}]}]})");
+    const Ref<SceneObject> object = test::instantiate(R"({
+        "components": [{"type": "Animator", "controller": "Assets/b.animator"}],
+        "children": [{"name": "model", "components": [{"type": "SpriteRenderer"}]},
+                     {"name": "panel", "components": [{"type": "RectTransform"}, {"type": "Image"}]}]})");
+    engine.step();
+
+    const auto renderer = object->getComponentInChildren<SpriteRenderer>();
+    EXPECT_EQ(renderer->color, Color(1.0F, 0.5F, 0.25F, 0.75F));
+    EXPECT_EQ(renderer->size, Vector2(3.0F, 4.0F));
+    const auto image = object->getComponentInChildren<Image>();
+    EXPECT_EQ(image->color(), Color(0.0F, 1.0F, 0.0F, 0.5F));
+    EXPECT_EQ(image->fillAmount(), 0.25F);
+    const RectTransform& rectangle = RectTransform::of(image->sceneObject());
+    EXPECT_EQ(rectangle.anchoredPosition(), Vector2(5.0F, 6.0F));
+    EXPECT_EQ(rectangle.sizeDelta(), Vector2(7.0F, 8.0F));
     EXPECT_THAT(engine.errors(), ElementsAre());
 }
 

@@ -1,3 +1,4 @@
+#include "zel/platform/engine/host.h"
 #include "zel/platform/engine/random.h"
 #include "zel/platform/engine/time.h"
 #include "zel/platform/framework/reference_pool.h"
@@ -5,6 +6,9 @@
 #include "support/test_engine.h"
 
 #include <gmock/gmock.h>
+
+#include <chrono>
+#include <cstdlib>
 
 namespace zel {
 namespace engine_test {
@@ -42,6 +46,33 @@ TEST(Engine, ShutsDownByStageAndThenInReverseOrderOfFirstUse) {
     }
     EXPECT_EQ(shutdownTrace, "s21p");
     EXPECT_THROW((void)Time::time(), InvalidOperationError);
+}
+
+TEST(Host, ReadsTheSystemClockAndTheZoneOfEachMoment) {
+    const auto millisecondsNow = [] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(
+                   std::chrono::system_clock::now().time_since_epoch())
+            .count();
+    };
+    const std::int64_t before = millisecondsNow();
+    const std::int64_t read = Host::systemUnixMilliseconds();
+    EXPECT_TRUE(before <= read && read <= millisecondsNow());
+
+    const char* const zone = std::getenv("TZ");
+    const std::string oldZone = zone != nullptr ? zone : "";
+    // 2024-01-01 and 2024-07-01, each at midnight UTC.
+    for (const auto& [rule, winter, summer] : {std::tuple{"UTC0", 0, 0},
+                                               {"CST-8", 8 * 3600, 8 * 3600},
+                                               {"EST5EDT,M3.2.0,M11.1.0", -5 * 3600, -4 * 3600}}) {
+        setenv("TZ", rule, 1);
+        EXPECT_EQ(Host::systemUtcOffsetSeconds(1'704'067'200), winter) << rule;
+        EXPECT_EQ(Host::systemUtcOffsetSeconds(1'719'792'000), summer) << rule;
+    }
+    if (zone != nullptr) {
+        setenv("TZ", oldZone.c_str(), 1);
+    } else {
+        unsetenv("TZ");
+    }
 }
 
 TEST(Random, TheSeededSequenceNeverChanges) {

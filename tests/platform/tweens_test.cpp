@@ -46,6 +46,7 @@ TEST(Eases, MatchTheStandardCurves) {
         {Ease::OutCirc, 0.6614378F},   {Ease::OutElastic, 0.9116117F},
         {Ease::OutBack, 0.8174097F},   {Ease::InOutBack, -0.0996818F},
         {Ease::OutBounce, 0.4726562F}, {Ease::InBounce, 0.0273438F},
+        {Ease::OutQuint, 0.7626953F},  {Ease::InOutQuint, 0.015625F},
     };
     for (const auto& [ease, value] : valuesAtAQuarter) {
         EXPECT_NEAR(evaluateEase(ease, 0.25F), value, 1e-6) << enumName(ease);

@@ -136,6 +136,17 @@ TEST_F(FloatingDigits, SendTheBuiltInTimelinesToTheMaterial) {
     expectNear(presetRow("_P_ScaleFromTo2", 10), {0, 0, 0, 0});
 }
 
+TEST_F(FloatingDigits, SendNoNegativeFontScaleAndPutRingPointsAtTheRadius) {
+    wake();
+    for (const auto& [scale, sent] : {std::pair{1.5F, 1.5F}, {-2.0F, 0.0F}}) {
+        digits->SetGlobalFontScale(scale);
+        EXPECT_EQ(digits->GlobalFontScale, sent);
+        EXPECT_EQ(digits->InstancedMaterial->getFloat(PropertyId("_GlobalFontScale")), sent);
+    }
+    Random::script({0.5F});
+    expectNear({GpuFloatingDigitsAnim::RandomPointInAnnulus(3.0F), 0, 0}, {-3, 0, 0, 0});
+}
+
 TEST_F(FloatingDigits, TakeFurtherPresetsUntilTheBankIsFull) {
     wake();
     digits->Spawn({}, 1, Color::white(), 14, {}, {});
@@ -293,6 +304,9 @@ TEST_F(FloatingDigits, TheBridgeRedirectsThemAndFollowsScreenAndCamera) {
     camera->orthographic = false;
     engine.step();
     expectNear({quad->transform().localScale() * 100.0F, 0}, {0.649519F, 1.1547F, 100, 0});
+
+    bridge->SetSortingLayerID(3);
+    EXPECT_EQ(quad->sortingLayerID, 3);
 
     bridge->destroyImmediate();
     engine.step();

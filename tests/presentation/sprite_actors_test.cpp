@@ -279,6 +279,16 @@ TEST(Atlas, GrowsUpToItsHardLimitAndKeepsWhatItHolds) {
                      who + "动态扩容 Texture2DArray 层数 3 → 4（硬上限：4）。",
                      who + "已达层数硬上限（4），无法再扩容。",
                      who + "新的层数硬上限(3)小于当前层数(4)，将保留当前层数作为硬上限。"}));
+
+    // A reset starts an empty array of the size reached; a warm-up fills it ahead of use.
+    const std::shared_ptr<Texture2DArray> grown = Atlas::TextureArray();
+    Atlas::ResetAtlas();
+    EXPECT_NE(Atlas::TextureArray(), grown);
+    EXPECT_EQ(Atlas::TextureArray()->layerCount(), 4);
+    EXPECT_EQ(Atlas::TextureArray()->pixelAt(0, 7, 7), Pixel());
+    Atlas::WarmupTextures(std::array{std::shared_ptr<Texture2D>(), first});
+    EXPECT_EQ(Atlas::TextureArray()->pixelAt(0, 7, 7), red);
+    EXPECT_EQ(Atlas::EnsurePlaced(first), placement);
 }
 
 TEST(Atlas, StaysAbsentWhereDeviceOrFormatRuleItOut) {

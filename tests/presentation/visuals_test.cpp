@@ -1,3 +1,4 @@
+#include "zel/platform/animation/animator.h"
 #include "zel/platform/engine/random.h"
 #include "zel/platform/engine/time.h"
 #include "zel/platform/graphics/cameras/camera.h"
@@ -5,6 +6,7 @@
 #include "zel/platform/graphics/particles/particle_system.h"
 #include "zel/platform/graphics/renderers/sprite_renderer.h"
 #include "zel/platform/input/gyroscope.h"
+#include "zel/platform/skeleton/skeleton_animation.h"
 #include "zel/platform/text/world_label.h"
 #include "zel/platform/ui/canvas.h"
 #include "zel/platform/ui/graphics/image.h"
@@ -111,6 +113,19 @@ TEST_F(Visuals, AnEffectsTimerNeverOutlivesItsUse) {
     EXPECT_EQ(SchedulerMgr::Instance().getSchedulerCount(), 0);
 }
 
+TEST_F(Visuals, AnEffectsSpeedReachesEachOfItsParticlesAndAnimators) {
+    const std::string path = "Assets/Fast.prefab";
+    test::addAsset(path, R"({"components": [{"type": "CommonEffect"}], "children": [
+        {"name": "a", "components": [{"type": "ParticleSystem"}, {"type": "Animator"}]},
+        {"name": "b", "components": [{"type": "ParticleSystem"}]}]})");
+    const auto effect = UiUtil::outPool<CommonEffect>(path, object->transform());
+    effect->setPlaySpeed(2.0F);
+    for (const auto& particles : effect->sceneObject().getComponentsInChildren<ParticleSystem>()) {
+        EXPECT_EQ(particles->main.simulationSpeed, 2.0F);
+    }
+    EXPECT_EQ(effect->sceneObject().getComponentInChildren<Animator>()->speed, 2.0F);
+}
+
 TEST_F(Visuals, AGroupFadesAndABarFillsOnlyOnChange) {
     const auto sprite = object->addComponent<SpriteRenderer>();
     const Ref<SceneObject> child = SceneObject::create("child", object->transform());
@@ -118,6 +133,11 @@ TEST_F(Visuals, AGroupFadesAndABarFillsOnlyOnChange) {
     const auto particles = child->addComponent<ParticleSystem>();
     const auto doomed = child->addComponent<SpriteRenderer>();
     particles->main.startColor = StartColor(Color::white(), Color{1, 0, 0, 1});
+    test::addAsset("Assets/bare.skeleton", R"({"bones": [{"name": "root"}]})");
+    const auto skeleton = test::instantiate(R"({"components": [{"type": "MeshRenderer"},
+        {"type": "SkeletonAnimation", "skeletonData": "Assets/bare.skeleton"}]})",
+                                            child->transform())
+                              ->getComponent<SkeletonAnimation>();
     const auto group = object->addComponent<AlphaGroup>();
     const auto bar = object->addComponent<SpriteFillAmount>();
     group->alpha = 0.5F;
@@ -133,6 +153,7 @@ TEST_F(Visuals, AGroupFadesAndABarFillsOnlyOnChange) {
     EXPECT_EQ(sprite->color.a, 0.4F);
     EXPECT_EQ(label->alpha(), 0.4F);
     EXPECT_EQ(particles->main.startColor, StartColor(Color{1, 0, 0, 0.4F}));
+    EXPECT_EQ(skeleton->skeleton()->color.a, 0.4F);
     EXPECT_EQ(sprite->size, Vector2(0.5F, 1));
 }
 

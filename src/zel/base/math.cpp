@@ -20,10 +20,6 @@ float tan(float angle) {
     return toFloat(std::tan(toDouble(angle)));
 }
 
-float asin(float sine) {
-    return toFloat(std::asin(toDouble(sine)));
-}
-
 float acos(float cosine) {
     return toFloat(std::acos(toDouble(cosine)));
 }
@@ -42,10 +38,6 @@ float exp(float power) {
 
 float log(float value) {
     return toFloat(std::log(toDouble(value)));
-}
-
-float log10(float value) {
-    return toFloat(std::log10(toDouble(value)));
 }
 
 float pow(float base, float power) {
@@ -80,11 +72,6 @@ float wrapDegrees(float degrees) {
 float deltaAngle(float fromDegrees, float toDegrees) {
     const float turn = repeat(toDegrees - fromDegrees, 360.0F);
     return turn > 180.0F ? turn - 360.0F : turn;
-}
-
-float moveTowards(float current, float target, float maxStep) {
-    const float gap = target - current;
-    return abs(gap) <= maxStep ? target : current + sign(gap) * maxStep;
 }
 
 bool approximately(float a, float b) {

@@ -13,14 +13,12 @@ inline constexpr float kRadToDeg = 57.29578F;
 [[nodiscard]] float sin(float angle);
 [[nodiscard]] float cos(float angle);
 [[nodiscard]] float tan(float angle);
-[[nodiscard]] float asin(float sine);
 [[nodiscard]] float acos(float cosine);
 [[nodiscard]] float atan(float tangent);
 [[nodiscard]] float atan2(float y, float x);
 
 [[nodiscard]] float exp(float power);
 [[nodiscard]] float log(float value);
-[[nodiscard]] float log10(float value);
 [[nodiscard]] float pow(float base, float power);
 
 struct SinCos {
@@ -81,9 +79,6 @@ template <class Value>
 
 /// The shorter turn from one angle to another, in (−180, 180] degrees.
 [[nodiscard]] float deltaAngle(float fromDegrees, float toDegrees);
-
-/// Moves by at most `maxStep`, and never past the target.
-[[nodiscard]] float moveTowards(float current, float target, float maxStep);
 
 /// Equal to within a millionth of the larger magnitude.
 [[nodiscard]] bool approximately(float a, float b);

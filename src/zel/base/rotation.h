@@ -15,7 +15,6 @@ public:
     Rotation() = default;
 
     [[nodiscard]] static Rotation euler(Vector3 degrees);
-    [[nodiscard]] static Rotation euler(float x, float y, float z) { return euler({x, y, z}); }
     [[nodiscard]] static Rotation angleAxis(float degrees, Vector3 axis);
 
     /// From a quaternion's (x, y, z, w), which need not have length 1.

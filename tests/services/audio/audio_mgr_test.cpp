@@ -170,6 +170,8 @@ TEST_F(Audio, ReportsMissingClipsExceptForInterfaceSounds) {
     LogUtil::isPrint() = true;
     EXPECT_EQ(audio.playAcoustics("", 0.0F), nullptr);
     EXPECT_EQ(audio.playAcoustics("Assets/a.wav", 0.0F), nullptr);
+    EXPECT_EQ(audio.playBattleAcoustics(std::nullopt), nullptr);
+    audio.stopAcoustics(static_cast<const AcousticsConfig*>(nullptr));
     audio.playMusic("Assets/b.wav", false, 0.0F);
     audio.playUIAcoustics("Assets/c.wav", false, 0.0F, 1.0F);
     engine.step();

@@ -130,7 +130,16 @@ TEST(Table, ReadsStrictlyAndFallsBackOnlyForMissingKeys) {
     EXPECT_EQ(bag.Get<std::string>("missing", "fallback"), "fallback");
     EXPECT_NE(bag.GetTable("missing"), bag.GetTable("missing"));
     bag.GetList("missing")->emplace_back(1);
+    bag.GetDictionary("missing")->set("one", 1);
     EXPECT_FALSE(bag.ContainsKey("missing"));
+    EXPECT_NE(bag.GetDictionary("missing"), bag.GetDictionary("missing"));
+    EXPECT_TRUE(bag.Item("missing").isNull());
+
+    bag.Item("half", 0.5);
+    EXPECT_EQ(bag.GetDouble("half"), 0.5);
+    EXPECT_EQ(bag.GetDouble("missing"), 0.0);
+    EXPECT_THROW((void)bag.GetDouble("seven"), InvalidCastError);
+    EXPECT_THROW((void)bag.GetFloat("half"), InvalidCastError);
 
     EXPECT_THROW(bag.Get<float>("seven", true), InvalidCastError);
     EXPECT_EQ(bag.Get<int>("seven", true), 7);

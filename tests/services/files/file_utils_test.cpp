@@ -67,6 +67,7 @@ TEST_F(FileUtilsTest, ReadsFilesAndLogsMissingOnes) {
     EXPECT_EQ(FileUtils::GetStringFromFile(engine.folder().write("a", "\xEF\xBB\xBFx")),
               "\xEF\xBB\xBFx");
     EXPECT_EQ(CrcUtil::Crc32File(engine.folder().write("a", "123456789")), 0xCBF43926);
+    EXPECT_EQ(CrcUtil::Crc32("123456789"), 0xCBF43926);
 
     EXPECT_FALSE(FileUtils::GetBytesFromFile("/none"));
     EXPECT_EQ(CrcUtil::Crc32File("/none"), 0);

@@ -19,6 +19,9 @@
 
 #include <gmock/gmock.h>
 
+#include <any>
+#include <functional>
+
 namespace zel {
 namespace {
 
@@ -151,6 +154,51 @@ TEST_F(ResourceManagerTest, RefusesAWrongSetUp) {
     EXPECT_THAT([&] { return manager->playModeOf(ResourceMode{9}); },
                 refusesWith("Invalid resource mode."));
     EXPECT_THAT([&] { manager->GetResourceGroup("x"); }, refusesWith("Operation not supported."));
+}
+
+TEST(UnusedResourceFeatures, RefuseOrAnswerNothingAndCallNoCallback) {
+    using Features = AssetPackageResourceManager;
+    const std::function<void()> refused[] = {
+        [] { Features::CheckVersionList("1", nullptr); },
+        [] { Features::UpdateResources(nullptr); },
+        [] { Features::StopUpdateResources(); },
+        [] { std::ignore = Features::VerifyResourcePack("pack"); },
+        [] { std::ignore = Features::GetBinaryLength("a"); },
+        [] { std::ignore = Features::LoadBinarySegmentFromFileSystem("a", 0, 4); },
+        [] { std::ignore = Features::HasResourceGroup("g"); },
+        [] { std::ignore = Features::GetAllResourceGroups(); },
+    };
+    for (const auto& call : refused) {
+        EXPECT_THAT(call, refusesWith("Operation not supported."));
+    }
+
+    const int counts[] = {Features::InternalResourceVersion(),
+                          Features::AssetCount(),
+                          Features::ResourceCount(),
+                          Features::ResourceGroupCount(),
+                          Features::ApplyWaitingCount(),
+                          Features::UpdateWaitingCount(),
+                          Features::UpdateWaitingWhilePlayingCount(),
+                          Features::UpdateCandidateCount(),
+                          Features::LoadTotalAgentCount(),
+                          Features::LoadFreeAgentCount(),
+                          Features::LoadWorkingAgentCount(),
+                          Features::LoadWaitingTaskCount()};
+    EXPECT_THAT(counts, testing::Each(0));
+    const std::any nones[] = {
+        Features::PackageVersionListSerializer(),      Features::UpdatableVersionListSerializer(),
+        Features::ReadOnlyVersionListSerializer(),     Features::ReadWriteVersionListSerializer(),
+        Features::ResourcePackVersionListSerializer(), Features::UpdatingResourceGroup()};
+    for (const std::any& none : nones) {
+        EXPECT_FALSE(none.has_value());
+    }
+    EXPECT_EQ(Features::ApplicableGameVersion() + Features::ApplyingResourcePackPath(), "");
+
+    std::vector<std::any> infos(2);
+    Features::GetAllLoadAssetInfos(infos);
+    EXPECT_EQ(infos.size(), 2U);
+    EXPECT_THAT(Features::GetAllLoadAssetInfos(), IsEmpty());
+    Features::InitResources(Action<>([] { FAIL(); }));
 }
 
 TEST_F(ResourceManagerTest, TheDefaultPackageCanBeInitialisedAgainUntilItSucceeds) {

@@ -102,6 +102,15 @@ TEST(RunMode, LetsThePickedServerDecideOnlyInADevelopmentBuild) {
     EXPECT_TRUE(deploy.IsFormalServer());
 }
 
+TEST(RunMode, CountsOnlyTheLocalAndDevelopEntrancesAsDevelopServers) {
+    test::TestEngine engine;
+    for (const auto& [entrance, isDevelop] :
+         {std::pair{0, true}, {1, true}, {2, false}, {3, false}, {-1, false}, {7, false}}) {
+        EXPECT_EQ(RunMode{.Entrance = EntranceType{entrance}}.IsDevelopServer(), isDevelop)
+            << entrance;
+    }
+}
+
 TEST(RunMode, ConvertsItsFilterAndItsResourceNames) {
     test::TestEngine engine;
     RunMode mode{.LogFilterText = "battle\r\n\n  ui \r"};

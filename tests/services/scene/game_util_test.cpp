@@ -98,7 +98,8 @@ TEST(SceneHelpers, ListFindAndDestroyChildren) {
     const auto hidden = add(root, "a");
     add(hidden, "x");
     hidden->setActive(false);
-    const auto deepX = add(add(root, "b"), "x");
+    const auto branch = add(root, "b");
+    const auto deepX = add(branch, "x");
     const auto directX = add(root, "x");
 
     EXPECT_EQ(names(GameUtil::getChildrens(root)), "abx");
@@ -119,6 +120,11 @@ TEST(SceneHelpers, ListFindAndDestroyChildren) {
     EXPECT_FALSE(hidden->transform().child(0).sceneObject().activeSelf());
     engine.step();
     EXPECT_EQ(names(ExtendSceneObject::GetAllChildren(root)), "abx");
+    ExtendSceneObject::DestroyAllChildren(nullptr);
+    ExtendSceneObject::DestroyAllChildren(branch);
+    EXPECT_EQ(branch->transform().childCount(), 1);
+    engine.step();
+    EXPECT_EQ(names(ExtendSceneObject::GetAllChildren(root)), "ab");
     GameUtil::destroyImmediateChildrens(root);
     EXPECT_EQ(root->transform().childCount(), 0);
 }

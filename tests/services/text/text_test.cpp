@@ -62,6 +62,8 @@ TEST(ConvertUtil, ParsesLenientlyAndWritesAmounts) {
                                                {1048576, "1,024.00K"},
                                                {1048577, "1.00M"},
                                                {1029 * 1024 + 900, "1.00M"}});
+    // A fraction is cut off, never rounded up into the next unit.
+    expectTexts<float>(&ConvertUtil::ToNetSize, {{1024.99F, "1024B"}, {1025.5F, "1.00K"}});
     expectTexts(&ConvertUtil::ToCashMoney,
                 {{123456, "1,234.56"}, {-5, "-0.05"}, {INT64_MIN, "-92,233,720,368,547,758.08"}});
     expectTexts(&ConvertUtil::checkItemCount, {{999, "999"}, {1000, "1K"}, {1999, "1K"}});

@@ -26,7 +26,6 @@ public:
     void play(std::string_view clipName);
 
     /// Null when none plays, as after the end of a clip that does not loop.
-    [[nodiscard]] const AnimationClip* currentClip() const { return m_clip; }
     /// Seconds into the clip's present round.
     [[nodiscard]] float time() const { return m_time; }
 

@@ -15,7 +15,6 @@ public:
 
     /// In seconds.
     [[nodiscard]] float length() const { return m_info.seconds; }
-    [[nodiscard]] const WavInfo& info() const { return m_info; }
     [[nodiscard]] ByteView fileBytes() const { return m_file; }
 
 private:

@@ -19,7 +19,6 @@ public:
     /// In this mode the manager is initialised, but gets neither a resource mode nor a pool.
     /// It holds only while the host says that it is the editor.
     [[nodiscard]] bool editorResourceMode() const;
-    void editorResourceMode(bool isOn) { m_wantsEditorResourceMode = isOn; }
 
 private:
     Ref<IResourceManager> m_manager;

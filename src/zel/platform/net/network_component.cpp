@@ -22,10 +22,6 @@ Ref<NetworkChannel> NetworkComponent::createChannel(std::string_view name,
     return created.get();
 }
 
-Ref<NetworkChannel> NetworkComponent::channel(std::string_view name) const {
-    return m_channels.valueOr(name).get();
-}
-
 bool NetworkComponent::destroyChannel(std::string_view name) {
     const std::shared_ptr<NetworkChannel> doomed = m_channels.valueOr(name);
     if (doomed) {

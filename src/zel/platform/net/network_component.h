@@ -18,9 +18,6 @@ public:
     Ref<NetworkChannel> createChannel(std::string_view name,
                                       std::shared_ptr<INetworkChannelHelper> helper);
 
-    /// Null when there is none.
-    [[nodiscard]] Ref<NetworkChannel> channel(std::string_view name) const;
-
     /// Closes the channel and shuts its helper down. False when there is none.
     bool destroyChannel(std::string_view name);
 

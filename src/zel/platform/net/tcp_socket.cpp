@@ -42,8 +42,7 @@ std::string describe(const sockaddr* address, std::size_t length) {
 
 } // namespace
 
-SocketError::SocketError(int systemCode)
-    : IoError(std::generic_category().message(systemCode)), m_systemCode(systemCode) {}
+SocketError::SocketError(int systemCode) : IoError(std::generic_category().message(systemCode)) {}
 
 TcpSocket::TcpSocket(const std::string& address, int port) {
     addrinfo hints{};

@@ -12,12 +12,6 @@ namespace zel {
 class SocketError : public IoError {
 public:
     explicit SocketError(int systemCode);
-
-    /// The system's `errno` value.
-    [[nodiscard]] int systemCode() const { return m_systemCode; }
-
-private:
-    int m_systemCode;
 };
 
 /// The client's end of a TCP connection. No operation blocks; failures throw `SocketError`.

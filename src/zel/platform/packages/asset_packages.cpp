@@ -53,10 +53,6 @@ IPackageLogger& AssetPackages::logger() {
     return *state->logger;
 }
 
-std::int64_t AssetPackages::maxTimeSlice() {
-    return state->maxTimeSlice;
-}
-
 void AssetPackages::maxTimeSlice(std::int64_t milliseconds) {
     state->maxTimeSlice = std::max(milliseconds, kLeastTimeSliceMilliseconds);
 }

@@ -25,7 +25,6 @@ public:
     [[nodiscard]] static IPackageLogger& logger();
 
     /// How long operations may work in one frame, in milliseconds. Less counts as the least.
-    [[nodiscard]] static std::int64_t maxTimeSlice();
     static void maxTimeSlice(std::int64_t milliseconds);
 
     /// Ends at once, unless this frame's time slice is used up.

@@ -50,7 +50,6 @@ public:
     Action<const DownloadError&> onError;
 
     [[nodiscard]] int totalCount() const { return m_counts.totalCount; }
-    [[nodiscard]] int currentCount() const { return m_counts.currentCount; }
     [[nodiscard]] std::int64_t totalBytes() const { return m_counts.totalBytes; }
     [[nodiscard]] std::int64_t currentBytes() const { return m_counts.currentBytes; }
 

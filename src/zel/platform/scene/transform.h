@@ -32,8 +32,7 @@ public:
     /// True for the transform itself too.
     [[nodiscard]] bool isChildOf(const Transform& ancestor) const;
 
-    /// 0 for a root. An index beyond either end means that end.
-    [[nodiscard]] int siblingIndex() const;
+    /// An index beyond either end means that end.
     void siblingIndex(int index);
 
     [[nodiscard]] Vector3 localPosition() const { return m_localPosition; }

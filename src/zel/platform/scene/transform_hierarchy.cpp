@@ -79,14 +79,6 @@ bool Transform::isChildOf(const Transform& ancestor) const {
     return this == &ancestor || (m_parent != nullptr && m_parent->isChildOf(ancestor));
 }
 
-int Transform::siblingIndex() const {
-    if (m_parent == nullptr) {
-        return 0;
-    }
-    const std::vector<Transform*>& siblings = m_parent->m_children;
-    return static_cast<int>(std::ranges::find(siblings, this) - siblings.begin());
-}
-
 void Transform::siblingIndex(int index) {
     if (m_parent != nullptr) {
         std::vector<Transform*>& siblings = m_parent->m_children;

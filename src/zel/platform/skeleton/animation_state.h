@@ -44,7 +44,6 @@ public:
 
     /// Null on an empty track.
     [[nodiscard]] const TrackEntry* current() const { return m_current ? &*m_current : nullptr; }
-    [[nodiscard]] std::span<const TrackEntry> queue() const { return m_queue; }
 
     /// Moves on through the queue, carrying spare time over, and poses the skeleton.
     void advance(float seconds);

@@ -34,7 +34,6 @@ public:
     [[nodiscard]] Vector2 anchorMin() const { return m_anchorMin; }
     void anchorMin(Vector2 anchor) { change(m_anchorMin, anchor); }
 
-    [[nodiscard]] Vector2 anchorMax() const { return m_anchorMax; }
     void anchorMax(Vector2 anchor) { change(m_anchorMax, anchor); }
 
     [[nodiscard]] Vector2 pivot() const { return m_pivot; }

@@ -56,13 +56,6 @@ void FloatingDigitsRtBridge::savedFields(SavedFields& fields) {
     fields("ParentQuadToMainCamera", ParentQuadToMainCamera);
 }
 
-void FloatingDigitsRtBridge::onValidate() {
-    if (m_rt) {
-        rebuildTexture();
-        CreateOrUpdateFullscreenQuad();
-    }
-}
-
 void FloatingDigitsRtBridge::SetSortingLayerID(int id) {
     m_sortingLayerID = id;
     if (m_quadRenderer) {

@@ -19,8 +19,6 @@ class SavedFields;
 class FloatingDigitsRtBridge final : public Component {
 public:
     void savedFields(SavedFields& fields);
-    /// Rebuilds the texture and places the quad anew, after settings were changed.
-    void onValidate();
 
     [[nodiscard]] int GetSortingLayerID() const { return m_sortingLayerID; }
     void SetSortingLayerID(int id);

@@ -15,11 +15,6 @@ Ref<ObjectPool> ObjectPoolComponent::createMultiSpawnPool(std::string_view name)
     return m_pools.set(name, std::make_unique<ObjectPool>(std::string(name))).get();
 }
 
-Ref<ObjectPool> ObjectPoolComponent::pool(std::string_view name) const {
-    const std::unique_ptr<ObjectPool>* const found = m_pools.find(name);
-    return found != nullptr ? found->get() : nullptr;
-}
-
 void ObjectPoolComponent::releaseAllUnused() {
     std::vector<ObjectPool*> pools;
     for (const auto& entry : m_pools) {

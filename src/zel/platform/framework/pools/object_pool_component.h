@@ -12,7 +12,6 @@ public:
     Ref<ObjectPool> createMultiSpawnPool(std::string_view name);
 
     /// Null when there is none.
-    [[nodiscard]] Ref<ObjectPool> pool(std::string_view name) const;
 
     void releaseAllUnused();
 

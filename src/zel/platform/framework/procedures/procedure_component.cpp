@@ -17,11 +17,6 @@ void ProcedureComponent::savedFields(SavedFields& fields) {
     fields.expect(fault.empty(), fault);
 }
 
-void ProcedureComponent::configure(std::vector<std::string> procedures, std::string entrance) {
-    m_procedures = std::move(procedures);
-    m_entrance = std::move(entrance);
-}
-
 void ProcedureComponent::start() {
     if (const std::string fault = findFault(); !fault.empty()) {
         throw FrameworkException(fault);

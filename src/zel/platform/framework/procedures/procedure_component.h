@@ -15,10 +15,6 @@ class ProcedureComponent final : public FrameworkComponent {
 public:
     void savedFields(SavedFields& fields);
 
-    /// For a scene that is built in code, before it starts. The names are those of the
-    /// `TypeRegistry`, and the entrance is one of them.
-    void configure(std::vector<std::string> procedures, std::string entrance);
-
     /// Null before the start.
     [[nodiscard]] const Ref<Fsm>& machine() const { return m_machine; }
 

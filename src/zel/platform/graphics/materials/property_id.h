@@ -19,10 +19,6 @@ public:
     [[nodiscard]] static PropertyId mainTexST(); ///< "_MainTex_ST": scale (x, y), offset (z, w)
     [[nodiscard]] static PropertyId color();     ///< "_Color"
 
-    [[nodiscard]] std::string_view name() const;
-    /// Counts up in order of first use: an index into an array, never an order to walk in.
-    [[nodiscard]] int index() const { return m_index; }
-
     friend bool operator==(PropertyId, PropertyId) = default;
 
 private:

@@ -31,9 +31,6 @@ public:
     [[nodiscard]] float fillAmount() const { return m_fillAmount; }
     void fillAmount(float amount);
 
-    [[nodiscard]] FillOrigin fillOrigin() const { return m_fillOrigin; }
-    void fillOrigin(FillOrigin origin) { change(m_fillOrigin, origin); }
-
     /// The shown sprite's pixels to each unit of the canvas.
     [[nodiscard]] float pixelsPerUnit() const;
 
