@@ -12,6 +12,7 @@
 #include "zel/platform/graphics/particles/particle_system_renderer.h"
 #include "zel/platform/graphics/renderers/sprite_renderer.h"
 #include "zel/platform/text/world_label.h"
+#include "zel/platform/ui/graphics/image.h"
 #include "zel/presentation/digits/glyph_instance.h"
 #include "zel/presentation/digits/gpu_floating_digits_anim.h"
 #include "zel/services/routines/coroutine_mgr.h"
@@ -434,6 +435,44 @@ TEST_F(Effects, OneThatIsPooledInMidFadeLooksAsBefore) {
     EXPECT_EQ(sprite->color.a, 0.8F);
     EXPECT_EQ(particles->propertyBlock().getColor(tint).a, 0.5F);
     EXPECT_EQ(effect->transform().localScale(), Vector3(1.0F));
+}
+
+TEST_F(Effects, AnInterfaceImageFadesEvenWhileHidden) {
+    const Ref<BattleEffect> effect = play(-1.0F);
+    const Ref<SceneObject> hidden = SceneObject::create("hidden", effect->transform());
+    hidden->setActive(false);
+    const auto image = hidden->addComponent<Image>();
+    image->color({0.2F, 0.4F, 0.6F, 0.6F});
+    const FadeInOutGroup group = BattleEffect::getFadeInOutGroup(effect->sceneObject());
+    ASSERT_EQ(group.images.size(), 1U);
+
+    BattleEffect::affectFadeIn(group, {.fadeInTime = 1.0F}, nullptr);
+    EXPECT_EQ(image->color().a, 0.0F);
+    wait(0.5F);
+    EXPECT_NEAR(image->color().a, 0.3F, 0.02F);
+    wait(0.6F);
+    EXPECT_EQ(image->color(), Color(0.2F, 0.4F, 0.6F, 0.6F));
+
+    image->color(image->color().withAlpha(0.4F)); // The fade out starts from what is shown.
+    BattleEffect::affectFadeOut(group, {.fadeOutTime = 1.0F}, nullptr);
+    wait(0.5F);
+    EXPECT_NEAR(image->color().a, 0.2F, 0.02F);
+    wait(0.6F);
+    EXPECT_EQ(image->color(), Color(0.2F, 0.4F, 0.6F, 0.6F));
+}
+
+TEST_F(Effects, AShrinkRestoresTheScaleBeforeItReportsItsEnd) {
+    const Ref<BattleEffect> effect = play(-1.0F);
+    Transform& transform = effect->transform();
+    std::vector<Vector3> scalesAtEnd;
+    BattleEffect::affectScaleOut(
+        transform, {.scaleOutTime = 0.5F}, [&] { scalesAtEnd.push_back(transform.localScale()); },
+        nullptr);
+    wait(0.25F);
+    EXPECT_LT(transform.localScale().x, 1.0F);
+    EXPECT_TRUE(scalesAtEnd.empty());
+    wait(0.3F);
+    EXPECT_EQ(scalesAtEnd, std::vector<Vector3>{Vector3(1.0F)});
 }
 
 TEST_F(Effects, BulletTimeLastsItsDurationOnTheSlowedClock) {

@@ -366,7 +366,14 @@ TEST_F(Shapes, ARingHitsOnItsWayOutAndOnItsWayBack) {
     wait(1.9F);
     EXPECT_LT(ring->affectCollider()->getColor().a, 0.1F);
     ring->removeAffect();
-    EXPECT_EQ(launch<AffectRing>()->affectCollider()->getColor().a, 1.0F);
+    const auto reused = launch<AffectRing>();
+    EXPECT_EQ(reused->affectCollider()->getColor().a, 1.0F);
+
+    // The skill logic may also set it to its full size at once.
+    const CollideConfig& shape = reused->affectCollider()->collideConfigs.front();
+    EXPECT_EQ(shape.radius, reused->minRadius);
+    reused->updateCollide();
+    EXPECT_EQ(shape.radius, 350.0F);
 }
 
 TEST_F(Shapes, AHalosAuraComesAndGoesWithEachVisitAndEndsWithItsBearer) {

@@ -1,3 +1,4 @@
+#include "zel/battle/core/attributers/attributer_kill_data.h"
 #include "zel/battle/core/attributes/affect_attr_data.h"
 #include "zel/battle/core/attributes/bullet_attr_data.h"
 #include "zel/battle/core/attributes/call_attr_data.h"
@@ -227,6 +228,23 @@ TEST_F(GainTest, AGainMayGiveAnEffectAnAuraWhoseEventsBuildMoreRecords) {
     EXPECT_EQ(takeErrors(), Texts{"AffectData setAuraBuff: 光环Buff必须是永久类型 BuffId: 30"});
 }
 
+TEST_F(GainTest, AnEffectRecordMadeOutsideTheCacheIsInitialisedWithItsAura) {
+    tables.skill("id: 1, affectGroup: 1000001")
+        .affect("id: 1000001, attr: {AuraBuff: 30}")
+        .buff("id: 30, durationType: Infinite");
+    const auto weapon = battle.addWeapon({.skillIds = {1}});
+    const auto skill = skillOf(*weapon, 1);
+    const auto affect = AffectData::Create(
+        *weapon, skill, deref(AotBattleConfigUtil::getAffectConfig(1000001)), {"Skill:1"});
+    EXPECT_NE(affect, skill->affectData());
+    EXPECT_EQ(affect->affectId(), 1000001);
+    EXPECT_EQ(affect->attributerData(), Ref<AttributerData>(weapon));
+    EXPECT_EQ(affect->skillData(), skill);
+    EXPECT_EQ(affect->triggerQueue(), (Texts{"Skill:1", "Affect:1000001"}));
+    EXPECT_EQ(affect->auraBuff(), buffOf(*weapon, 30));
+    EXPECT_EQ(ReferencePool::usingCount<AffectData>(), 2);
+}
+
 TEST_F(GainTest, ACardStacksToItsCapAndWrapsInBattleDebug) {
     tables.card("id: 20, targetType: Gain, targetId: 1, chooseNum: 3")
         .card("id: 21, targetType: Gain, targetId: 404, chooseNum: 1");
@@ -429,6 +447,14 @@ protected:
     Ref<EnemyData> enemy;
 };
 
+TEST_F(BuffTest, ABuffListsItsGainsInOrder) {
+    tables.buff("id: 31, attrModifier: [101, 100]").buff("id: 32");
+    EXPECT_EQ(buffOf(*enemy, 31)->GetBuffGainString(),
+              "Gain 101{Buff|101|31|1 Monster|All|0, MoveSpeed|万分比|-7500, };\n"
+              "Gain 100{Buff|100|31|1 Monster|All|0, MoveSpeed|万分比|-5000, };\n");
+    EXPECT_EQ(buffOf(*enemy, 32)->GetBuffGainString(), "");
+}
+
 TEST_F(BuffTest, ABuffThatIsNotOnTheUnitIsNotCountedOut) {
     const auto frost = buffOf(*battle.hero(), kFrost);
     enemy->removeBuff(frost);
@@ -520,6 +546,25 @@ TEST_F(BuffTest, ABuffWhoseGainRaisesItsOwnLevelReleasesThatGainOnTheWay) {
     EXPECT_EQ(selfish->statusType(), StatusType::None);
     EXPECT_EQ(bystander->statusType(), StatusType::Stun);
     EXPECT_EQ(stateOf(*enemy), kUntouched);
+}
+
+using KillTest = RecordsTest;
+
+TEST_F(KillTest, AUnitCountsItsKillsByStyleAndReadsThemFromTheBattle) {
+    const auto weapon = battle.addWeapon({});
+    weapon->addKillEnemy(7);
+    weapon->addKillEnemy(8);
+    weapon->addKillEnemy(7);
+    const AttributerKillData& kills = battle.state.getAttributerKillData(weapon->attributerId());
+    EXPECT_EQ(kills.attributerId, weapon->attributerId());
+    EXPECT_EQ(kills.killCount, 3);
+
+    // The battle's record is the one read, whoever wrote it.
+    battle.state.addKillEnemy(9, weapon->attributerId());
+    EXPECT_EQ((Ids{weapon->getKillEnemyCount(7), weapon->getKillEnemyCount(8),
+                   weapon->getKillEnemyCount(9), weapon->getKillEnemyCount(10)}),
+              (Ids{2, 1, 1, 0}));
+    EXPECT_EQ(battle.addWeapon({.id = 2})->getKillEnemyCount(7), 0);
 }
 
 class LifetimeTest : public BuffTest {};

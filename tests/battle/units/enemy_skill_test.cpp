@@ -207,6 +207,24 @@ TEST_F(EnemySkills, EachUseHoldsTheNodeUntilItEndsOrIsStopped) {
     EXPECT_NEAR(secondsToRelease(enemy), 5.0F, 2 * kFrameSeconds);
 }
 
+TEST_F(EnemySkills, TheModuleGetsTheRunnerOfASkillBoundToThatSkill) {
+    std::vector<EnemySkill*> ranFor;
+    EnemySkill::RegisterCustomSkill(1, [&ranFor](EnemySkill& skill) {
+        ranFor.push_back(&skill);
+        return linger(0.0F);
+    });
+    const Life<EnemyNode> enemy = placeAttacker(1, "AffectSingle", "Single", "Passive");
+    const auto skill = std::static_pointer_cast<EnemySkill>(enemy->enemySkillMap.at(1));
+    Delegate<Routine()> factory;
+    ASSERT_TRUE(skill->TryGetCustomSkillRunner(1, factory));
+    EXPECT_TRUE(ranFor.empty());
+    (void)factory();
+    EXPECT_EQ(ranFor, std::vector<EnemySkill*>{skill.get()});
+
+    EXPECT_FALSE(skill->TryGetCustomSkillRunner(2, factory));
+    EXPECT_FALSE(factory);
+}
+
 TEST_F(EnemySkills, AUseThatFailsGivesItsHoldBack) {
     const Life<EnemyNode> enemy = placeAttacker(1, "AffectSingle", "Sector", "Passive");
     trigger(enemy);

@@ -9,6 +9,7 @@
 #include "zel/platform/engine/random.h"
 #include "zel/platform/graphics/renderers/mesh_renderer.h"
 #include "zel/platform/graphics/renderers/sprite_renderer.h"
+#include "zel/platform/skeleton/skeleton.h"
 #include "zel/platform/skeleton/skeleton_animation.h"
 #include "zel/platform/storage/settings_store.h"
 #include "zel/platform/text/world_label.h"
@@ -166,6 +167,7 @@ TEST_F(UnitTest, TheScaleSizesTheBodyOncePerNode) {
     for (int life = 0; life < 2; ++life) {
         const Life<EnemyNode> enemy = placeEnemy({100.0F, 0.0F}, 2);
         EXPECT_EQ(enemy->GetBodyRectWorldCorners(), (Rect{39.0F, -61.0F, 122.0F, 122.0F}));
+        EXPECT_EQ(enemy->getHeadPosition(), Vector3(100.0F, 0.0F, 122.0F));
         EXPECT_EQ(enemy->getSkillActivePosition(0), Vector3(120.0F, 0.0F, 40.0F));
         EXPECT_EQ(enemy->getSkillActivePosition(1), Vector3{});
         EXPECT_TRUE(enemy->isBodyInScreen());
@@ -285,6 +287,20 @@ TEST_P(EnemyModelTest, WithoutAnyDeathClipTheEnemyJustVanishes) {
 }
 
 INSTANTIATE_TEST_SUITE_P(SkeletonAndSprite, EnemyModelTest, ::testing::Bool());
+
+TEST_F(UnitTest, ASkeletonWithoutRenderersFlashesByItsTint) {
+    const Life<EnemyNode> enemy = placeEnemy({0.0F, 0.0F});
+    enemy->self<MeshRenderer>("body")->destroyImmediate();
+    engine.step();
+    const Skeleton& skeleton = *enemy->skeleton;
+    hit(enemy, 1);
+    EXPECT_EQ(skeleton.color, BattleConstants::DefaultHitColor);
+    engine.step(0.175F); // Half way, eased out.
+    EXPECT_NEAR(skeleton.color.g, 0.75F, 0.001F);
+    EXPECT_NEAR(skeleton.color.r, 0.9625F, 0.001F);
+    engine.step(0.2F);
+    EXPECT_EQ(skeleton.color, Color::white());
+}
 
 TEST_F(UnitTest, TheSkeletonBudgetServesForcedEnemiesAndThenTheOthersInTurn) {
     // Each look at the clock takes 10 ms, so two enemies fit into the 25.
