@@ -119,9 +119,12 @@ TEST_F(Framework, APoolReleasesOnlyWhatNobodyHolds) {
     pool.add(Loan::create("cheap"), false);
     pool.add(Loan::create("held"), true);
     EXPECT_EQ(takeLines(), Lines{"cheap"});
+    ObjectPool& spares = *pools->createMultiSpawnPool("Spares");
+    spares.settings().priority = -1;
+    spares.add(Loan::create("spare"), false);
     pools->releaseAllUnused();
     pools->destroyImmediate();
-    EXPECT_EQ(takeLines(), (Lines{"dear", "held!"}));
+    EXPECT_EQ(takeLines(), (Lines{"spare", "dear", "held!"}));
     EXPECT_EQ(ReferencePool::usingCount(), 0);
 }
 

@@ -77,6 +77,32 @@ struct Gun : Component {
     }
 };
 
+/// Lists its saved fields in one of several ways, as a class that was changed in between would.
+struct Fickle : Component {
+    static inline int listing = 0;
+
+    float range = 0.0F;
+    bool extra = false;
+    std::shared_ptr<Asset> coat;
+    std::shared_ptr<Armour> armour;
+
+    void savedFields(SavedFields& fields) {
+        if (listing == 2) {
+            fields("extra", extra);
+        } else {
+            fields("range", range);
+        }
+        if (listing == 3) {
+            fields("coat", armour);
+        } else {
+            fields("coat", coat);
+        }
+        if (listing == 1) {
+            fields("extra", extra);
+        }
+    }
+};
+
 constexpr std::string_view kTurret = R"({
     "position": [1, 2, 3], "layer": 9,
     "components": [{"type": "Gun", "aim": "Farthest", "tint": "#FF000000", "motto": null,
@@ -191,6 +217,21 @@ TEST_F(Templates, AFaultNamesTheFileAndTheField) {
           R"({"components": [{"type": "X"}]})"}) {
         EXPECT_THROW(instantiate(json), FormatError) << json;
     }
+}
+
+TEST_F(Templates, AClassMustListTheSameFieldsForItsCopies) {
+    TypeRegistry::current().addComponent<Fickle>();
+    addAsset("Assets/Parts/red.asset", R"({"type": "Paint"})");
+    addAsset("Assets/Fickle.prefab",
+             R"({"components": [{"type": "Fickle", "range": 2, "coat": "./Parts/red.asset"}]})");
+    const std::shared_ptr<Prefab> fickle = resources.load<Prefab>("Assets/Fickle.prefab");
+    EXPECT_EQ(fickle->instantiate()->getComponent<Fickle>()->range, 2.0F);
+    // One field more, a field of another kind, an asset of another kind.
+    for (const int listing : {1, 2, 3}) {
+        Fickle::listing = listing;
+        EXPECT_THROW(std::ignore = fickle->instantiate(), InvalidOperationError) << listing;
+    }
+    Fickle::listing = 0;
 }
 
 TEST_F(Templates, ScenesWakeAsAWholeAndSingleLoadsReplaceTheOthers) {

@@ -1,9 +1,17 @@
+#include "zel/platform/animation/animator.h"
+#include "zel/platform/animation/animator_controller.h"
+#include "zel/platform/assets/built_in_resources.h"
 #include "zel/platform/assets/text_asset.h"
+#include "zel/platform/graphics/materials/material.h"
+#include "zel/platform/graphics/particles/particle_system_renderer.h"
 #include "zel/platform/graphics/textures/image_codec.h"
 #include "zel/platform/graphics/textures/texture_2d.h"
+#include "zel/platform/storage/files.h"
 #include "zel/platform/templates/prefab.h"
+#include "zel/platform/text/font.h"
 #include "zel/platform/ui/controls/input_field.h"
 #include "zel/platform/ui/graphics/image.h"
+#include "zel/platform/ui/graphics/text.h"
 #include "zel/platform/ui/rect_transform.h"
 #include "zel/product/version.h"
 #include "zel/services/log/log_util.h"
@@ -91,6 +99,42 @@ TEST_F(Resources, ReferencesAreLinkedRecordByRecord) {
     EXPECT_EQ(engine.errors(), (Lines{"Failed to find object with path: Gone",
                                       "Failed to find component with name: Text",
                                       "Failed to load resource from path: Art/gone"}));
+}
+
+TEST_F(Resources, TextsAnimatorsAndParticlesAreLinkedToo) {
+    addBuiltIn("Art/a.ttf",
+               asText(files::read("/usr/share/fonts/truetype/noto/NotoSans-Regular.ttf")));
+    addBuiltIn("Art/run.animator", R"({"clips": []})");
+    addBuiltIn("Art/glow.mat", R"({"shader": "Particles/Additive"})");
+    addAsset("Assets/Hud.prefab", R"({"children": [
+        {"name": "Label", "components": [{"type": "Text"}]},
+        {"name": "Motion", "components": [{"type": "Animator"}]},
+        {"name": "Sparks", "components": [{"type": "ParticleSystemRenderer"}]}]})");
+    const std::shared_ptr<Prefab> hud = resources.loadPrefab("Assets/Hud.prefab");
+    const PrefabResourceReference references[] = {
+        {"Hud/Label", "Text", "Art/a"},
+        {"Hud/Motion", "Animator", "Art/run"},
+        {"Hud/Sparks", "ParticleSystemRenderer", "Art/glow"},
+    };
+    ResourceMgr::SetPrefabResourceReferences(*hud, references);
+
+    const Ref<SceneObject> copy = hud->instantiate();
+    EXPECT_EQ(copy->getComponentInChildren<Text>()->font(), BuiltInResources::load<Font>("Art/a"));
+    EXPECT_EQ(copy->getComponentInChildren<Animator>()->controller(),
+              BuiltInResources::load<AnimatorController>("Art/run"));
+    EXPECT_EQ(copy->getComponentInChildren<ParticleSystemRenderer>()->sharedMaterial(),
+              BuiltInResources::load<Material>("Art/glow"));
+    EXPECT_TRUE(engine.errors().empty());
+}
+
+TEST_F(Resources, TheReferenceTableIsReadWhenTheManagerIsMade) {
+    addBuiltIn(
+        "PrefabResRefs.json",
+        R"({"Hud": [["Hud/Label", "Text", "Art/a"]], "Panel": [], "Bad": [["Bad", "Image"]]})");
+    ResourceMgr::Dispose();
+    EXPECT_THROW(std::ignore = ResourceMgr::Instance(), OutOfRangeError);
+    addBuiltIn("PrefabResRefs.json", R"({"Hud": [["Hud/Label", "Text", "Art/a"]], "Panel": []})");
+    EXPECT_NO_THROW(std::ignore = ResourceMgr::Instance());
 }
 
 TEST_F(Resources, AnObjectIsIdleOnceUnderItsHolder) {

@@ -18,6 +18,8 @@
 
 #include <gmock/gmock.h>
 
+#include <functional>
+
 // Every expected digest, ciphertext and signature here was made with the `openssl` command.
 
 namespace zel {
@@ -135,6 +137,26 @@ TEST_F(CiphersTest, TheBundleStreamDecryptsEachChunkOrLeavesItRaw) {
     EXPECT_THAT(std::string(asText(buffer)), StartsWith("raw"));
     EXPECT_EQ(stream.Read(buffer, 0, 16), 0);
     EXPECT_THAT(engine.errors(), ElementsAre(StartsWith("AES解密失败: ")));
+}
+
+TEST_F(CiphersTest, AFailingFileStreamNamesWhatItTriedAndTheFile) {
+    const std::string path = engine.folder().write("stream", "x");
+    const std::string missing = engine.folder().path("missing");
+    FileStream writer(path, FileMode::Open, FileAccess::Write, FileShare::Read);
+    AESBundleStream reader(path, FileMode::Open, FileAccess::Read, FileShare::Read);
+    Bytes buffer(4);
+    const std::pair<std::function<void()>, std::string> failures[] = {
+        {[&] { FileStream(path, FileMode::CreateNew, FileAccess::Write, FileShare::Read); },
+         "Cannot open \"" + path + "\": File exists"},
+        {[&] { AESBundleStream(missing, FileMode::Open, FileAccess::Read, FileShare::Read); },
+         "Cannot open \"" + missing + "\": No such file or directory"},
+        {[&] { std::ignore = writer.Read(buffer, 0, 4); },
+         "Cannot read \"" + path + "\": Bad file descriptor"},
+        {[&] { reader.Write(asBytes("y")); }, "Cannot write \"" + path + "\": Bad file descriptor"},
+    };
+    for (const auto& [attempt, message] : failures) {
+        EXPECT_THAT(attempt, testing::ThrowsMessage<IoError>(message));
+    }
 }
 
 TEST_F(CiphersTest, ManifestsAreXoredWithARepeatedKey) {
