@@ -100,6 +100,13 @@ TEST_F(UiTest, AnchoredRectanglesFollowTheirParentAndTheirTransform) {
     box->transform().setParent(bar->transform(), true);
     EXPECT_EQ(areaOf(*box), (Rect{100, 100, 40, 40}));
     EXPECT_EQ(RectTransform::of(*box).anchoredPosition(), Vector2(70, -720));
+
+    // Bounds in a space further up turn and scale with every transform in between.
+    const RectTransform& boxArea = RectTransform::of(*box);
+    EXPECT_EQ(boxArea.boundsIn(root.transform()), (Rect{-190, -400, 40, 40}));
+    bar->transform().localEulerAngles({0, 0, 90});
+    bar->transform().localScale({2, 1, 1});
+    EXPECT_EQ(boxArea.boundsIn(root.transform()), (Rect{810, 40, 40, 80}));
 }
 
 TEST_F(UiTest, AScaledCanvasKeepsItsReferenceSide) {

@@ -376,6 +376,47 @@ TEST_F(InstancedSprites, ComeBackFromThePoolWithEveryValue) {
     EXPECT_EQ(renderer->transform().childCount(), 1);
 }
 
+TEST_F(InstancedSprites, TakeTheirColourAndFlashThroughTheController) {
+    const auto actor = actors.add();
+    const auto renderer = actor->renderer();
+    renderer->sceneObject().getComponent<SpriteRenderer>()->color = {0, 1, 0, 1};
+    renderer->SetSprite(Sprite::create(textureOf(4, 4)));
+    actor->SetColor({0, 0, 1, 0.5F});
+    actor->SetHitEffect({1, 1, 0, 1}, 3.0F);
+    EXPECT_EQ(actor->GetColor(), (Color{0, 0, 1, 0.5F}));
+    EXPECT_EQ(shown(*renderer, "_InstanceColor"), Vector4(0, 0, 1, 0.5F));
+    EXPECT_EQ(shown(*renderer, "_HitEffectColor"), Vector4(1, 1, 0, 1));
+    EXPECT_EQ(shown(*renderer, "_HitEffectGlow").x, 3.0F);
+
+    renderer->ResetColor();
+    EXPECT_EQ(actor->GetColor(), (Color{0, 1, 0, 1}));
+    EXPECT_EQ(shown(*renderer, "_InstanceColor"), Vector4(0, 1, 0, 1));
+
+    const auto bare = SceneObject::create()->addComponent<ActorSpriteAnimationController>();
+    bare->SetColor(Color::black());
+    bare->SetHitEffect(Color::black(), 1.0F);
+    EXPECT_EQ(bare->GetColor(), Color::white());
+}
+
+TEST_F(InstancedSprites, WarmUpTheFramesOfAnAnimatorWithoutShowingThem) {
+    const auto renderer = addRenderer();
+    const auto animator = renderer->sceneObject().addComponent<InstancedSpritAnimator>();
+    const Pixel red{255, 0, 0, 255};
+    animator->frames = {nullptr, Sprite::create(textureOf(8, 8, red))};
+    animator->Warmup();
+    EXPECT_EQ(Atlas::TextureArray()->pixelAt(0, 7, 7), red);
+    EXPECT_FALSE(renderer->CurrentSprite());
+
+    // Without an atlas when it was enabled, the renderer leaves the atlas alone.
+    Atlas::DisposeAtlas();
+    renderer->enabled(false);
+    renderer->enabled(true);
+    Atlas::InitializeIfNeeded(256, 256, 1, false, TextureFormat::RGBA32);
+    animator->frames = {Sprite::create(textureOf(8, 8, red))};
+    animator->Warmup();
+    EXPECT_EQ(Atlas::TextureArray()->pixelAt(0, 7, 7), Pixel());
+}
+
 TEST_F(InstancedSprites, FallBackToThePlainRendererWithoutAnAtlas) {
     const auto renderer = addRenderer();
     const auto plain = renderer->sceneObject().getComponent<SpriteRenderer>();
