@@ -53,10 +53,6 @@ float Time::unscaledTime() {
     return toFloat(engineClock->unscaledTime);
 }
 
-float Time::timeScale() {
-    return engineClock->scale;
-}
-
 void Time::timeScale(float scale) {
     requireForward(scale, "The time scale must be finite and not negative.");
     engineClock->scale = scale;

@@ -19,7 +19,6 @@ public:
     [[nodiscard]] static float unscaledTime();
 
     /// Multiplies the host's deltas, from the next frame on. Never negative.
-    [[nodiscard]] static float timeScale();
     static void timeScale(float scale);
 
 private:

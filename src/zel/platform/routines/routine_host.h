@@ -16,10 +16,6 @@ public:
     /// Does nothing once the routine is over. One that stops itself runs on to its next wait.
     void stop() const;
 
-    bool operator==(const RoutineHandle& other) const {
-        return m_run.watch() == other.m_run.watch();
-    }
-
 private:
     Ref<RoutineRun> m_run;
 };

@@ -149,10 +149,6 @@ Tween Tween::timeScale(float scale) const {
     return change([&](auto& settings) { settings.timeScale = scale; });
 }
 
-float Tween::timeScale() const {
-    return m_node ? m_node->settings().timeScale : 1.0F;
-}
-
 Tween Tween::unscaled() const {
     return change([](auto& settings) { settings.isUnscaled = true; });
 }

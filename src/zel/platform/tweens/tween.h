@@ -59,9 +59,8 @@ public:
     /// Plays `count` times in all, or `kForever`.
     Tween loops(int count, LoopType type = LoopType::Restart) const;
 
-    /// 0 holds the tween where it is. A dead tween reads 1.
+    /// 0 holds the tween where it is.
     Tween timeScale(float scale) const;
-    [[nodiscard]] float timeScale() const;
 
     /// Makes it ignore the engine's time scale.
     Tween unscaled() const;

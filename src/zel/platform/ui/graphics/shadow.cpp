@@ -17,11 +17,6 @@ void Shadow::effectColor(Color color) {
     refreshGraphic();
 }
 
-void Shadow::effectDistance(Vector2 distance) {
-    m_distance = distance;
-    refreshGraphic();
-}
-
 void Shadow::modifyMesh(Mesh& mesh) const {
     addCopiesBehind(mesh, {&m_distance, 1});
 }

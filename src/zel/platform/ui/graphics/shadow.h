@@ -18,7 +18,6 @@ public:
     void effectColor(Color color);
 
     [[nodiscard]] Vector2 effectDistance() const { return m_distance; }
-    void effectDistance(Vector2 distance);
 
     virtual void modifyMesh(Mesh& mesh) const;
 
