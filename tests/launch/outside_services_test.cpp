@@ -133,6 +133,7 @@ TEST_F(OutsideServicesTest, AttributionStartsWithTheProductsTokenAndNamesTheDevi
 
 TEST_F(OutsideServicesTest, TheChannelComesFromTheReferrerTheCampaignOrTheNetwork) {
     EXPECT_EQ(AttributionExpand::find()->GetChananel(), "");
+    EXPECT_EQ(AttributionExpand::find()->GetAttributionJson(), "");
     const auto referrer = [](std::string_view value) {
         return formatText(R"({{"fb_install_referrer_campaign_group_name": {0}}})", value);
     };
@@ -149,6 +150,8 @@ TEST_F(OutsideServicesTest, TheChannelComesFromTheReferrerTheCampaignOrTheNetwor
             {.network = "organic", .campaign = campaign, .installReferrer = installReferrer});
         EXPECT_EQ(AttributionExpand::find()->GetChananel(), channel) << campaign << installReferrer;
     }
+    fake->config.onAttributionChanged({.network = "organic", .jsonResponse = R"({"a": 1})"});
+    EXPECT_EQ(AttributionExpand::find()->GetAttributionJson(), R"({"a": 1})");
 }
 
 } // namespace

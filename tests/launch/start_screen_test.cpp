@@ -88,6 +88,16 @@ TEST_F(StartScreenTest, TheTapCodeSwitchesTheLogViewerOnForGood) {
     EXPECT_EQ(viewer->shownCount, 2);
 }
 
+TEST_F(StartScreenTest, EachCornerIsReportedByName) {
+    showScreen();
+    Finger(engine).tap({100, 1900}).tap({1000, 1900}).tap({100, 100}).tap({1000, 100});
+    Finger(engine).tap({540, 1900}).tap({100, 960}).tap({216, 1900}).tap({1000, 1727});
+    std::vector<std::string> corners = engine.messages(LogLevel::Info);
+    std::erase_if(corners, [](std::string_view line) { return !line.starts_with("click"); });
+    EXPECT_THAT(corners, ElementsAre("clickLeftTop", "clickRightTop", "clickLeftBottom",
+                                     "clickRightBottom"));
+}
+
 TEST_F(StartScreenTest, TheShippedTextsAreCompleteAndCanBeDrawn) {
     useNotoFonts();
     const Json rows =

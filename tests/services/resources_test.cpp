@@ -6,6 +6,7 @@
 #include "zel/platform/graphics/particles/particle_system_renderer.h"
 #include "zel/platform/graphics/textures/image_codec.h"
 #include "zel/platform/graphics/textures/texture_2d.h"
+#include "zel/platform/skeleton/skeleton_data.h"
 #include "zel/platform/storage/files.h"
 #include "zel/platform/templates/prefab.h"
 #include "zel/platform/text/font.h"
@@ -49,6 +50,8 @@ TEST_F(Resources, OnlyPicturesGetTheAssetsFolderInFront) {
     addAsset("Assets/Art/coin.png", picture());
     EXPECT_TRUE(resources.loadSprite("Art/coin.png"));
     EXPECT_TRUE(resources.loadTexture2D("Assets/Art/coin.png"));
+    addAsset("Assets/Art/hero.skeleton", R"({"bones": [{"name": "root"}]})");
+    EXPECT_TRUE(resources.loadSkeletonData("Art/hero.skeleton"));
     EXPECT_FALSE(resources.loadPrefab("Effects/Shot.prefab"));
     EXPECT_FALSE(resources.loadPrefab(""));
 }

@@ -105,9 +105,14 @@ TEST_F(Audio, AHandleGoesInertOnceItsSourceIsPooled) {
         audio.pauseLoopAcoustics();
         EXPECT_THAT(heard(), ElementsAre("shot 0.5"));
         EXPECT_EQ(old->audioName(), "laser");
+        EXPECT_EQ(old->clipTime(), 1.0F);
         EXPECT_EQ(sourceCount(), 1);
         audio.stopAllAcoustics();
     }
+
+    const AcousticsPlayer silent("", *SceneObject::create()->addComponent<AudioSource>());
+    EXPECT_EQ(silent.audioName(), "");
+    EXPECT_EQ(silent.clipTime(), 0.0F);
 }
 
 TEST_F(Audio, OnlyTheFiveArgumentFormRepeatsASoundThatIsAskedForTooOften) {

@@ -115,6 +115,8 @@ TEST_F(BundleLoadersTest, SynchronousLoadsTellMissingFromFailed) {
     EXPECT_EQ(loader.state, AssetLoaderState::Complete);
     EXPECT_THAT(engine.errors(), IsEmpty());
 
+    loader.assetPath = "a.txt";
+    EXPECT_TRUE(loader.LoadSubAsset<TextAsset>("a"));
     loader.assetPath = "b.booklet";
     EXPECT_TRUE(loader.LoadSubAsset<Asset>("page"));
     EXPECT_FALSE(loader.LoadSubAsset<Booklet>("page"));
