@@ -11,8 +11,6 @@ public:
     /// Throws `FrameworkException` when the name is taken.
     Ref<ObjectPool> createMultiSpawnPool(std::string_view name);
 
-    /// Null when there is none.
-
     void releaseAllUnused();
 
 private:
