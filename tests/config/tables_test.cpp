@@ -244,12 +244,35 @@ TEST_F(Tables, OnlyTheCardsSkillMayBeLeftOut) {
     EXPECT_THROW(CardPool{card}, TableFormatError);
 }
 
-TEST_F(Tables, EveryTruncationOfABinaryFileIsRefused) {
+/// Whether the debug text `cut` is `whole` with items taken from the end of one list.
+bool hasLostLastItemsOfAList(std::string_view whole, std::string_view cut) {
+    const auto kept = static_cast<std::size_t>(std::ranges::mismatch(whole, cut).in2 - cut.begin());
+    const std::string_view rest = cut.substr(kept);
+    if (kept == 0 || !rest.starts_with(']') || !whole.ends_with(rest)) {
+        return false;
+    }
+    const std::string_view lost = whole.substr(kept, whole.size() - kept - rest.size());
+    return !lost.empty() && (cut[kept - 1] == '[' || lost.starts_with(','));
+}
+
+TEST_F(Tables, ATruncatedBinaryFileIsRefusedUnlessItOnlyLosesItemsOfItsLastList) {
     test::addLinkedRows(source, 100000);
     for (const std::string_view name : kFilesInLoadOrder) {
+        const std::vector<std::string> whole = textsOfAllRows(loadOnlyBytes(name, bytesOf(name)));
         for (Bytes file = bytesOf(name); !file.empty();) {
             file.pop_back();
-            EXPECT_THROW(loadOnlyBytes(name, file), TableFormatError) << name << file.size();
+            SCOPED_TRACE(testing::Message() << name << ' ' << file.size());
+            std::vector<std::string> cut;
+            try {
+                cut = textsOfAllRows(loadOnlyBytes(name, file));
+            } catch (const TableFormatError&) {
+                continue;
+            }
+            // A count above the bytes left keeps the items that fit. Only the file's last list can
+            // take every byte left and still let the rows end.
+            ASSERT_EQ(cut.size(), whole.size());
+            EXPECT_TRUE(std::equal(whole.begin(), whole.end() - 1, cut.begin()));
+            EXPECT_PRED2(hasLostLastItemsOfAList, whole.back(), cut.back());
         }
     }
 }
@@ -324,11 +347,54 @@ TEST(TableBuffer, ReadsFlagsFloatsAndTexts) {
     EXPECT_EQ(buffer.readString(), "a\uFFFD");
 }
 
-TEST(TableBuffer, AListIsNeverCutToFitTheFile) {
-    for (const Bytes& bytes :
-         {Bytes{1, 2, 3, 4, 3, 70, 30}, Bytes{1, 2, 3, 4, 0xF0, 0x80, 0, 0, 0}}) {
-        TableBuffer buffer(bytes);
-        EXPECT_THROW(ConstantsBattle{buffer}, TableFormatError);
+/// The debug text of one row read from `bytes`, which it must use up.
+template <class Row>
+std::string textOfOnly(const Bytes& bytes) {
+    TableBuffer buffer(bytes);
+    const Row row(buffer);
+    EXPECT_EQ(buffer.remaining(), 0U);
+    return row.ToString();
+}
+
+TEST(TableBuffer, ACountAboveTheBytesLeftReadsOnlyThatManyItems) {
+    struct Case {
+        std::string (*read)(const Bytes&);
+        Bytes bytes;
+        std::optional<std::string> text; ///< None when the row is refused.
+    };
+    const std::vector<Case> cases{
+        // Count 5, 3 bytes left: three one-byte items.
+        {textOfOnly<ConstantsBattle>,
+         {0x01, 0x00, 0x00, 0x00, 0x05, 0x01, 0x02, 0x03},
+         "{ key:1,monsterAtkMin:0,monsterSpeedMin:0,monsterCreateAudioCd:0,"
+         "wallDestructionHp:[1,2,3],}"},
+        // The relation count is 5 with 2 bytes left.
+        {textOfOnly<SkillBuffTree>,
+         {9, 8, 31, 0, 32, 5, 33, 34},
+         "{ id:9,buffId:8,treeId:31,close:[],position:32,relation:[33,34],}"},
+        // No bytes left: no items.
+        {textOfOnly<SkillBuffTree>,
+         {9, 8, 31, 0, 32, 5},
+         "{ id:9,buffId:8,treeId:31,close:[],position:32,relation:[],}"},
+        // A negative count cannot size the list, even with bytes behind it.
+        {textOfOnly<ConstantsBattle>, {1, 0, 0, 0, 0xF0, 0xFF, 0xFF, 0xFF, 0xFF, 1, 2}, {}},
+        {textOfOnly<ConstantsBattle>, {1, 0, 0, 0, 0xF0, 0x80, 0, 0, 0, 1, 2}, {}},
+        // Count 5 cut to 3 items, but 300 takes two of the 3 bytes: the third item runs out.
+        {textOfOnly<ConstantsBattle>, {1, 0, 0, 0, 5, 0x81, 0x2C, 2}, {}},
+        // Count 3 cut to 1 item, which runs out inside itself.
+        {textOfOnly<ConstantsBattle>, {1, 0, 0, 0, 3, 0x81}, {}},
+        // A map's count of 3 is cut to 3 entries too, and the second runs out after its key.
+        {textOfOnly<MonsterGroup>, {12, 3, 1, 2, 3}, {}},
+    };
+    for (const auto& [read, bytes, text] : cases) {
+        SCOPED_TRACE(testing::PrintToString(bytes));
+        if (text) {
+            std::string rowText;
+            EXPECT_NO_THROW(rowText = read(bytes));
+            EXPECT_EQ(rowText, *text);
+        } else {
+            EXPECT_THROW(read(bytes), TableFormatError);
+        }
     }
 }
 

@@ -33,8 +33,8 @@ std::string TableBuffer::readString() {
 
 std::size_t TableBuffer::readCount() {
     const int count = readInt();
-    requireFormat(count >= 0 && static_cast<std::size_t>(count) <= remaining());
-    return static_cast<std::size_t>(count);
+    requireFormat(count >= 0);
+    return std::min(static_cast<std::size_t>(count), remaining());
 }
 
 } // namespace zel::cfg

@@ -27,8 +27,9 @@ public:
     /// Malformed UTF-8 becomes U+FFFD. A negative length reads as an empty text.
     std::string readString();
 
-    /// The number of items in a list or map. Each takes a byte at least, so a count above the
-    /// bytes left is refused, like a negative one.
+    /// The number of items in a list or map to read: the stored count, cut to the bytes left
+    /// after it, since each item takes a byte at least. A negative count is refused. An item that
+    /// then runs out of bytes is refused like any other read past the end.
     std::size_t readCount();
 
 private:
