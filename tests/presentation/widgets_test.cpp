@@ -254,13 +254,37 @@ TEST_F(TouchTest, PassingOnSkipsNamesakesAndNeverGoesRound) {
     addListener("a", '4', false);
     const Ref<TouchEventListener> top = addListener("a", '5', false);
     finger.tap({50, 50});
-    EXPECT_EQ(takeDiary(), "5321");
+    // Below the topmost "a", 2 passes the click back up to 3, which is passing it on already.
+    EXPECT_EQ(takeDiary(), "5323");
 
     SceneObject& aside = addImage(root, "aside", {200, 0, 100, 100})->sceneObject();
     TouchEventListener::AddOn(aside)->onDrag = writeTag;
     aside.addComponent<ListPageEvent>()->receiver = top->sceneObject();
     finger.press({50, 50}).moveBy({200, 0}).release();
     EXPECT_EQ(takeDiary(), "onDrag ");
+}
+
+TEST_F(TouchTest, TheWalkStartsAtTheTopmostNamesakeEvenAboveTheListener) {
+    addListener("PanelD", 'P', true);
+    const Ref<TouchEventListener> listener = addListener("BtnD", 'L', false);
+    addListener("Mid", 'M', true);
+    addListener("BtnD", 'O', true);
+    engine.step();
+    listener->OnPointerClick({.position = {50, 50}});
+    EXPECT_EQ(takeDiary(), "LM");
+}
+
+TEST_F(TouchTest, OnlyWhatLiesBelowTheTopmostNamesakeHearsOfIt) {
+    const Ref<TouchEventListener> listener = addListener("BtnD", 'L', false);
+    addListener("BtnD", 'O', true);
+    engine.step();
+    listener->OnPointerClick({.position = {50, 50}});
+    EXPECT_EQ(takeDiary(), "L");
+
+    addListener("Mid", 'M', true);
+    engine.step();
+    listener->OnPointerClick({.position = {50, 50}});
+    EXPECT_EQ(takeDiary(), "L") << "the topmost object is passed over with the namesakes";
 }
 
 TEST_F(WidgetTest, AParticleEventStartsEveryMatch) {

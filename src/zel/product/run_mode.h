@@ -31,7 +31,7 @@ struct RunMode {
     /// picked decides, if there is one.
     [[nodiscard]] bool IsFormalServer() const;
 
-    /// One trimmed entry for each line that is not empty.
+    /// One entry for each line that is not empty, trimmed, so a line of spaces alone gives "".
     void UpdateLogFilterFromText();
     void UpdateLogFilterText();
 

@@ -86,6 +86,35 @@ TEST(CollisionUtils, AQuadrilateralHoldsEveryInnerPointAndItsOutline) {
     }
 }
 
+TEST(CollisionUtils, SectorsAreNotWrappedAcrossZero) {
+    const auto at = [](float degrees, float distance) {
+        const float radians = degrees * Utils::LUT_DEG_TO_RAD;
+        return Vector3(math::cos(radians) * distance, 0, math::sin(radians) * distance);
+    };
+    EXPECT_TRUE(Utils::IsPointInAngleXZ(at(10, 50), kOrigin, 0, 60));
+    EXPECT_FALSE(Utils::IsPointInAngleXZ(at(350, 50), kOrigin, 0, 60));
+    EXPECT_TRUE(Utils::IsPointInAngleXZ(at(350, 50), kOrigin, 360, 60));
+    EXPECT_FALSE(Utils::IsPointInAngleXZ(at(10, 50), kOrigin, 360, 60));
+    EXPECT_FALSE(Utils::IsPointInSectorXZ(at(350, 50), kOrigin, 100, 0, 60));
+    EXPECT_TRUE(Utils::IsPointInSectorXZ(at(10, 50), kOrigin, 100, 0, 60));
+
+    // Each segment crosses the arc at 10° from the axis, on one side or the other.
+    const float side = at(10, 100).z;
+    EXPECT_TRUE(Utils::LineIntersectsSectorXZ({0, 0, side}, {200, 0, side}, kOrigin, 100, 0, 60));
+    EXPECT_FALSE(
+        Utils::LineIntersectsSectorXZ({0, 0, -side}, {200, 0, -side}, kOrigin, 100, 0, 60));
+
+    // A small rectangle in the sector's lower half, clear of its sides and its arc, and the same
+    // rectangle mirrored into the upper half. The total angle is 0 either way.
+    const Vector2 small{4, 4};
+    for (const auto& [affectAngle, centerAngle] : {std::pair(0.0F, 0.0F), {30.0F, -30.0F}}) {
+        EXPECT_FALSE(Utils::CheckSectorRectangle(kOrigin, {}, affectAngle, centerAngle, 60, 100,
+                                                 {60, 0, -15}, {}, small));
+        EXPECT_TRUE(Utils::CheckSectorRectangle(kOrigin, {}, affectAngle, centerAngle, 60, 100,
+                                                {60, 0, 15}, {}, small));
+    }
+}
+
 TEST(PlacedShape, HitsWhatItsKindCovers) {
     struct Case {
         const char* what;
@@ -111,8 +140,9 @@ TEST(PlacedShape, HitsWhatItsKindCovers) {
         {"rect-ray ahead", ray, 90, {0, 95}, small, true},
         {"rect-ray behind", ray, 90, {0, -10}, small, false},
         {"sector above 0", sector, 0, {60, 15}, small, true},
-        {"sector below 0", sector, 0, {60, -15}, small, true},
-        {"sector past 360", sector, 350, {60, 10}, small, true},
+        {"sector below 0 is not wrapped", sector, 0, {60, -15}, small, false},
+        {"sector short of 360", sector, 350, {60, -10}, small, true},
+        {"sector past 360 is not wrapped", sector, 350, {60, 10}, small, false},
         {"sector beside", sector, 0, {40, -40}, small, false},
         {"sector by a side", sector, 90, {0, 20}, {400, 2}, true},
         {"sector by its arc", sector, 90, {0, 148}, {400, 100}, true},

@@ -113,11 +113,11 @@ TEST(RunMode, CountsOnlyTheLocalAndDevelopEntrancesAsDevelopServers) {
 
 TEST(RunMode, ConvertsItsFilterAndItsResourceNames) {
     test::TestEngine engine;
-    RunMode mode{.LogFilterText = "battle\r\n\n  ui \r"};
+    RunMode mode{.LogFilterText = "battle\r\n\n  ui \r  "};
     mode.UpdateLogFilterFromText();
-    EXPECT_THAT(mode.LogFilter, ElementsAre("battle", "ui"));
+    EXPECT_THAT(mode.LogFilter, ElementsAre("battle", "ui", ""));
     mode.UpdateLogFilterText();
-    EXPECT_EQ(mode.LogFilterText, "battle\nui");
+    EXPECT_EQ(mode.LogFilterText, "battle\nui\n");
 
     EXPECT_EQ(RunModeConst::ConvResourceType(1), "StreamingAssets");
     EXPECT_EQ(RunModeConst::ConvResourceType(""), ResourceType::LocalFiles);

@@ -228,6 +228,8 @@ void ProcedureLoadAssembly::InvokeHotfixMainEntry(Fsm& fsm) {
     FrameworkLog::debug("Start to invoke hotfix main entry.");
     m_ProcedureEnded = true;
     SceneObject::find(Launcher::kFrameworkObjectName)->makePersistent();
+    // The module's protected code cannot run without its key, so the player is offered a retry
+    // instead of a start that would fail inside the module.
     if (VersionUtil::getResourceMode() != ResourceMode::EditorSimulate && !tryInstallDecryptor()) {
         offerRetry(fsm);
         return;

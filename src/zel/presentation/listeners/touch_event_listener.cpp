@@ -58,12 +58,16 @@ void TouchEventListener::notify(const VoidDelegate& own, std::string_view tag,
 
 Ref<SceneObject> TouchEventListener::nextUnderPointer(const PointerEventData& event) const {
     const std::vector<RaycastResult> hits = getRaycastList(event);
-    const auto own = std::ranges::find(hits, Ref(&sceneObject()), &RaycastResult::sceneObject);
-    const auto hasAnotherName = [&](const RaycastResult& hit) {
-        return hit.sceneObject->name() != name();
+    if (std::ranges::find(hits, Ref(&sceneObject()), &RaycastResult::sceneObject) == hits.end()) {
+        return hits.empty() ? nullptr : hits.front().sceneObject;
+    }
+    // Objects are told apart by name, so the walk starts at the topmost namesake, which may lie
+    // above the listener's own object, and skips every namesake after it.
+    const auto hasOurName = [&](const RaycastResult& hit) {
+        return hit.sceneObject->name() == name();
     };
-    const auto next =
-        own == hits.end() ? hits.begin() : std::find_if(own, hits.end(), hasAnotherName);
+    const auto namesake = std::ranges::find_if(hits, hasOurName);
+    const auto next = std::find_if_not(namesake, hits.end(), hasOurName);
     return next != hits.end() ? next->sceneObject : nullptr;
 }
 

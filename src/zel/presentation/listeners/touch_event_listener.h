@@ -27,8 +27,9 @@ public:
     void OnDrag(const PointerEventData& event) override;
     void OnEndDrag(const PointerEventData& event) override;
 
-    /// Passes the event on, unless `swallowTouches`: to the first object below the listener's that
-    /// has another name, or to the topmost one when the pointer is not over the listener's.
+    /// Passes the event on, unless `swallowTouches`: to the first object with another name below
+    /// the topmost one named like the listener's, or to the topmost one when the pointer is not
+    /// over the listener's.
     template <class Handler>
     void SwallowTouches(const PointerEventData& event, PointerEventKind<Handler> kind) {
         // An event that comes back while it is being passed on would go round for ever.

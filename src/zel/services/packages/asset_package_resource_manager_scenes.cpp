@@ -73,6 +73,7 @@ void AssetPackageResourceManager::LoadScene(std::string_view sceneAssetName, int
         return;
     }
     m_LoadedScenes.set(name, handle);
+    // A name left behind by a failed load would refuse every later load of the scene as loaded.
     detach(forgetSceneIfItFails(name, handle));
     callbacks->success(name, 0.0F, userData, false);
 }

@@ -136,6 +136,8 @@ void GridCollisionSystem::fileUnit(const Ref<ICollideController>& handle, Vector
     // Filled in place: copying a fresh temporary stalls the processor.
     WrappedUnit& entry = m_units.emplace_back();
     entry.Unit = handle;
+    // All the shapes, as with the cells: with the last one's alone, a query that meets the unit
+    // only over another of its shapes would pass it by.
     entry.MinValue = whole.min.x;
     entry.MaxValue = whole.max.x;
     entry.layerMask = unit.getLayerMask();

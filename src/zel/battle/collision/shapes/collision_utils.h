@@ -78,8 +78,10 @@ public:
     /// For a quadrilateral on the ground, whose outline counts as inside.
     [[nodiscard]] static bool IsPointInPolygon(Vector3 point, std::span<const Vector3, 4> polygon);
 
-    // `sectorAngle` is the full opening about `centerAngle`, and may reach across 0°. Both take
-    // the angle and the distance in space, so a difference in height counts.
+    // `sectorAngle` is the full opening about `centerAngle`. The bounds are not wrapped: of a
+    // sector that reaches across 0° or 360°, only the part within [0, 360] holds points, so one
+    // about 0° misses a point at 350°. Both take the angle and the distance in space, so a
+    // difference in height counts.
     [[nodiscard]] static bool IsPointInAngleXZ(Vector3 point, Vector3 center, float centerAngle,
                                                float sectorAngle);
     [[nodiscard]] static bool IsPointInSectorXZ(Vector3 point, Vector3 center, float radius,

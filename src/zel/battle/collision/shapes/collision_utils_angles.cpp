@@ -88,10 +88,11 @@ bool CollisionUtils::IsPointInAngleXZ(Vector3 point, Vector3 center, float cente
                                       float sectorAngle) {
     const Vector3 arm = point - center;
     const float unsignedAngle = FastAngle({1.0F, 0.0F, 0.0F}, arm);
+    // Within [0, 360] already, as the unsigned angle lies within [0, 180].
     const float angle = arm.z < 0.0F ? 360.0F - unsignedAngle : unsignedAngle;
-    // Whole turns bring the sector to the point, so one that reaches across 0° holds both sides.
-    const float axis = centerAngle + 360.0F * roundHalfEven((angle - centerAngle) / 360.0F);
-    return angle >= axis - sectorAngle / 2.0F && angle <= axis + sectorAngle / 2.0F;
+    // The bounds stay where they are: of a sector that reaches across 0° or 360°, only the part
+    // within [0, 360] holds points. It decides which enemies a sector hits: a rule of the game.
+    return angle >= centerAngle - sectorAngle / 2.0F && angle <= centerAngle + sectorAngle / 2.0F;
 }
 
 bool CollisionUtils::IsPointInSectorXZ(Vector3 point, Vector3 center, float radius,

@@ -5,7 +5,8 @@
 
 namespace zel {
 
-/// The answer of a target search. Without a target the enemy is false and the angle 0.
+/// The answer of a target search. Without a target the enemy is false and the angle 0. An enemy
+/// due right has the angle 0 too, so whether there is a target is told by the enemy alone.
 struct EnemyAndAngle {
     Life<IEnemyNode> enemy;
     /// From the search's origin to the enemy's body, in degrees in [0, 360).

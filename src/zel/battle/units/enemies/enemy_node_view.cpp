@@ -22,6 +22,7 @@ bool isDebugBarWanted() {
     return BattleSettings::IsShowEnemyInfo() || BattleSettings::IsShowEnemyHealth();
 }
 
+/// From the pool that dead enemies hand their bars to, which would otherwise only ever grow.
 template <class Bar>
 void showBar(Ref<Bar>& bar, std::string_view path, const Ref<Transform>& parent, EnemyNode& enemy) {
     if (!bar) {

@@ -103,6 +103,8 @@ void EliteInfoNode::updateHpNode() {
 }
 
 void EliteInfoNode::showLayer(int layer) {
+    // By the layer, not by its colour: the colours repeat every five layers, and a hit across five
+    // of them changes the layer below though not the one in front.
     if (layer != std::exchange(m_lastLayer, layer)) {
         m_lblHpNum->text(layer > 0 ? formatText("x{0}", layer + 1) : "");
         SetHpImage(*m_imgHp2, spriteNumberOf(layer));

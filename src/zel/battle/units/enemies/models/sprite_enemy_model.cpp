@@ -72,6 +72,7 @@ void SpriteEnemyModel::setAnimation(Animation animation, bool isLoop) {
     if (const Life<zel::EnemyNode> life(EnemyNode()); life != std::exchange(m_shownLife, life)) {
         startAfresh();
     }
+    // A node from the pool may have died on its death skeleton, and would walk on unseen.
     showBody(m_animController->sceneObject());
     if (const std::optional<float> startTime = drawStartTime(animation)) {
         m_animController->Play(clipName(animation), isLoop, *startTime);
