@@ -1,3 +1,4 @@
+#include "zel/base/format.h"
 #include "zel/platform/animation/animator.h"
 #include "zel/platform/graphics/cameras/camera.h"
 #include "zel/platform/graphics/renderers/sprite_renderer.h"
@@ -8,6 +9,7 @@
 #include "zel/platform/ui/graphics/image.h"
 #include "zel/platform/ui/rect_transform.h"
 
+#include "support/frame_hook.h"
 #include "support/memory_resources.h"
 #include "support/recording_backend.h"
 #include "support/test_engine.h"
@@ -34,9 +36,16 @@ protected:
                 "sprite": [{"value": "./hand.png"}, {"time": 1, "value": null}]}]},
               {"name": "far", "duration": 1,
                "bones": [{"bone": "hand", "position": [{"value": [20, 0]}]}]}]})");
-        player = test::instantiate(R"({"components": [{"type": "MeshRenderer"},
-            {"type": "SkeletonAnimation", "skeletonData": "Assets/arm.skeleton"}]})")
-                     ->getComponent<SkeletonAnimation>();
+        player = makePlayer();
+    }
+
+    /// An arm, with the clip it starts with.
+    static Ref<SkeletonAnimation> makePlayer(std::string_view startingClip = "") {
+        return test::instantiate(formatText(R"({{"components": [{{"type": "MeshRenderer"}},
+            {{"type": "SkeletonAnimation", "skeletonData": "Assets/arm.skeleton",
+              "animation": "{0}"}}]}})",
+                                            startingClip))
+            ->getComponent<SkeletonAnimation>();
     }
 
     [[nodiscard]] Vector2 hand() const {
@@ -101,6 +110,27 @@ TEST_F(Skeletons, TheQueueFollowsDelaysAndCarriesSpareTimeOver) {
     player->advance(2.0F);
     EXPECT_EQ(playing(), std::pair(std::string("idle"), 2.0F));
     EXPECT_EQ(engine.messages(LogLevel::Warning).size(), 1U);
+}
+
+TEST_F(Skeletons, AClipSetDuringAFrameIsPosedAtItsStartAndMovesInTheNext) {
+    // The hook's update comes before those of the players made after it.
+    const auto hook = SceneObject::create()->addComponent<test::FrameHook>();
+    const Ref<SkeletonAnimation> raised = makePlayer();
+    const Ref<SkeletonAnimation> starting = makePlayer("raise");
+    hook->inUpdate([&] { raised->state().setAnimation("raise", false); });
+    engine.step(0.25F);
+    EXPECT_EQ(deref(raised->state().current()).trackTime, 0.0F);
+    EXPECT_EQ(raised->skeleton()->findBone("hand")->world().origin, Vector2(10.0F, 0.0F));
+    EXPECT_EQ(deref(starting->state().current()).trackTime, 0.25F)
+        << "a clip that it starts with has played since the skeleton was made";
+    engine.step(0.25F);
+    EXPECT_EQ(deref(raised->state().current()).trackTime, 0.25F);
+
+    hook->inUpdate([&] { starting->skeletonData(raised->skeletonData()); });
+    engine.step(0.25F);
+    EXPECT_EQ(deref(starting->state().current()).trackTime, 0.0F) << "new data, new start";
+    engine.step(0.25F);
+    EXPECT_EQ(deref(starting->state().current()).trackTime, 0.25F);
 }
 
 TEST_F(Skeletons, OneOnACanvasIsPosedAndTintedOnTheOverlay) {
@@ -181,6 +211,19 @@ TEST_F(Animators, AClipDrivesPropertiesAtItsSpeedAndEndsOnce) {
     EXPECT_EQ(object->transform().localPosition().x, 8.0F);
     EXPECT_THAT(listener->heard, ElementsAre("faded"));
     EXPECT_THAT(engine.errors(), ElementsAre());
+}
+
+TEST_F(Animators, AClipPlayedDuringAFrameShowsItsStartAndMovesInTheNext) {
+    SceneObject::create()->addComponent<test::FrameHook>()->inUpdate(
+        [&] { animator->play("fade"); });
+    engine.step(0.25F);
+    EXPECT_EQ(animator->time(), 0.0F);
+    EXPECT_EQ(object->getComponentInChildren<SpriteRenderer>()->color.a, 1.0F);
+    engine.stepFrames(3, 0.25F);
+    EXPECT_EQ(object->transform().localPosition().x, 6.0F);
+    EXPECT_THAT(listener->heard, ElementsAre()) << "a clip of 1 s takes four frames of 0.25 s";
+    engine.step(0.25F);
+    EXPECT_THAT(listener->heard, ElementsAre("faded"));
 }
 
 TEST(AnimatorTracks, ReachTheRenderersAndTheInterfacesProperties) {

@@ -17,6 +17,7 @@
 #include "zel/platform/graphics/textures/texture_2d.h"
 #include "zel/platform/scene/scene_object.h"
 
+#include "support/frame_hook.h"
 #include "support/memory_resources.h"
 #include "support/recording_backend.h"
 #include "support/test_engine.h"
@@ -208,6 +209,21 @@ TEST_F(Drawing, AShakeWaitsSwingsAndLeavesTheCameraWhereItBelongs) {
     EXPECT_EQ(Random::drawCount(), 0U);
 }
 
+TEST_F(Drawing, AShakeAskedForDuringAFrameTakesItsWholeTime) {
+    const auto shaker = camera->sceneObject().addComponent<CameraShake>();
+    // One shake of 0.15 s, asked for in an update of a frame of 0.125 s.
+    add<test::FrameHook>()->inUpdate(
+        [&] { shaker->shake({.numberOfShakes = 1, .speed = 2.0F * math::kPi / 0.15F}); });
+    engine.step(0.125F);
+    EXPECT_EQ(camera->transform().localPosition().x, 0.0F) << "it swings from its start";
+    EXPECT_NE(camera->transform().localPosition().y, 0.0F);
+    engine.step(0.125F);
+    EXPECT_TRUE(shaker->isShaking()) << "only 0.125 s have passed for it";
+    engine.step(0.125F);
+    EXPECT_FALSE(shaker->isShaking());
+    EXPECT_EQ(camera->transform().localPosition(), Vector3(0.0F, 0.0F, -10.0F));
+}
+
 TEST_F(Drawing, ATrailFollowsItsObjectAndFadesOrIsCleared) {
     const auto trail = add<TrailRenderer>();
     trail->style.width = 2.0F;
@@ -249,6 +265,32 @@ TEST_F(Drawing, ParticlesComeByRateAndBurstAndObeyTheirSpeed) {
     system->simulate(0.01F);
     EXPECT_EQ(system->particleCount(), 3);
     EXPECT_EQ(Random::drawCount(), 0U);
+}
+
+TEST_F(Drawing, ParticlesStartedDuringAFrameFirstMoveInTheNext) {
+    const auto system = test::instantiate(R"({"components": [{"type": "ParticleSystem",
+        "main": {"playOnAwake": false, "duration": 1, "startLifetime": [9, 9]},
+        "emission": {"rateOverTime": 8, "bursts": [{"time": 0, "count": 3}]}}]})")
+                            ->getComponent<ParticleSystem>();
+    const auto ages = [&] {
+        std::vector<float> ages;
+        for (const Particle& particle : system->particles()) {
+            ages.push_back(particle.age);
+        }
+        return ages;
+    };
+    system->emit(1);
+    add<test::FrameHook>()->inUpdate([&] {
+        system->play();
+        system->emit(1);
+    });
+    engine.step(0.125F);
+    EXPECT_THAT(ages(), ElementsAre(0.125F, 0.0F)) << "the round has not begun to emit";
+    engine.step(0.125F);
+    EXPECT_THAT(ages(), ElementsAre(0.25F, 0.125F, 0.0F, 0.0F, 0.0F, 0.0F))
+        << "the burst at 0 and the first of 8 a second";
+    system->simulate(0.125F);
+    EXPECT_EQ(system->particleCount(), 7);
 }
 
 TEST_F(Drawing, ParticlesBakeWithTheirSpaceFrameColourAndTrail) {

@@ -3,9 +3,12 @@
 #include "zel/platform/scene/scene_object.h"
 #include "zel/platform/tweens/tween.h"
 
+#include "support/frame_hook.h"
 #include "support/test_engine.h"
 
 #include <gmock/gmock.h>
+
+#include <functional>
 
 namespace zel {
 namespace {
@@ -125,6 +128,46 @@ TEST_F(Tweens, DieWithoutCompletingWhenKilledOrOrphaned) {
     }
     engine.step();
     EXPECT_THAT(calls, ElementsAre("3 fresh"));
+}
+
+TEST_F(Tweens, OneMadeDuringAFrameFirstMovesInTheNext) {
+    using Make = std::function<Tween()>;
+    const Vector3 end[] = {{10.0F, 0.0F, 0.0F}};
+    const std::pair<std::string, Make> kinds[] = {
+        {"move", [this] { return linearX(10.0F, 0.15F); }},
+        {"sequence",
+         [this] { return Sequence::create().appendInterval(0.05F).append(linearX(10.0F, 0.1F)); }},
+        {"path", [&] { return Tween::localPath(*subject, end, 0.15F).ease(Ease::Linear); }},
+        {"value",
+         [this] {
+             return Tween::value(0.0F, 10.0F, 0.15F,
+                                 [this](float x) { subject->localPosition({x, 0.0F, 0.0F}); })
+                 .ease(Ease::Linear);
+         }},
+    };
+    const auto hook = SceneObject::create()->addComponent<test::FrameHook>();
+    const std::pair<std::string, Action<Action<>>> moments[] = {
+        {"in an update", [&](Action<> make) { hook->inUpdate(std::move(make)); }},
+        {"under the tween pass",
+         [](Action<> make) { Tween::value(0.0F, 1.0F, 0.0F, {}).onComplete(std::move(make)); }},
+        {"in a late update", [&](Action<> make) { hook->inLateUpdate(std::move(make)); }},
+    };
+    for (const auto& [kind, make] : kinds) {
+        for (const auto& [moment, makeThen] : moments) {
+            subject->localPosition({});
+            calls.clear();
+            makeThen([&] { make().onComplete(noting("complete")); });
+
+            // 0.15 s in frames of 0.125 s: no time has passed for it in the frame it is made in.
+            engine.step(0.125F);
+            const std::int64_t made = Time::frameCount();
+            EXPECT_EQ(subject->localPosition().x, 0.0F) << kind << " made " << moment;
+            engine.stepFrames(2, 0.125F);
+            EXPECT_THAT(calls, ElementsAre(formatText("{0} complete", made + 2)))
+                << kind << " made " << moment;
+            EXPECT_EQ(subject->localPosition().x, 10.0F) << kind << " made " << moment;
+        }
+    }
 }
 
 TEST_F(Tweens, OneWithAnotherTargetOutlivesItsTransform) {

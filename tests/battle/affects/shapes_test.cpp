@@ -21,6 +21,7 @@
 #include "zel/battle/core/effects/bullet_data.h"
 #include "zel/battle/core/effects/call_data.h"
 #include "zel/platform/audio/audio_source.h"
+#include "zel/platform/engine/time.h"
 #include "zel/services/audio/audio_mgr.h"
 #include "zel/services/routines/coroutine_mgr.h"
 
@@ -500,6 +501,26 @@ TEST_F(Shapes, AnArcCallsItsNextHopOnceWhateverHappens) {
         EXPECT_EQ(callFrames, std::vector{each.callFrame});
         EXPECT_EQ(reports.size(), 1U);
         EXPECT_TRUE(each.losesTarget || healthLost(far) == 100);
+    }
+}
+
+TEST_F(Shapes, AnArcLivesForItsTravelItsShrinkAndTheLastFlareEvenInLongFrames) {
+    // 400 units at a speed of 100: 0.2 s there, 0.2 s shrinking back, then the end flare's 0.15 s.
+    equip<AffectElectricTrack>("MoveSpeed: 100", kBeam);
+    for (const float frameSeconds : {kFrameSeconds, 0.125F, 0.21F}) {
+        lineUp();
+        const auto arc = launch<AffectElectricTrack>([&](auto& config) {
+            config.sqrtSpeed = 100;
+            config.startPosition = {0.0F, 0.0F, -400.0F};
+            config.endTarget = far;
+        });
+        const float start = Time::time();
+        for (int frame = 0; frame < 100 && !isPooled(arc); ++frame) {
+            battle.engine.step(frameSeconds);
+        }
+        const float life = Time::time() - start;
+        EXPECT_GE(life, 0.55F) << "in frames of " << frameSeconds << " s";
+        EXPECT_LT(life, 0.55F + 2.0F * frameSeconds) << "in frames of " << frameSeconds << " s";
     }
 }
 

@@ -2,8 +2,10 @@
 
 #include "zel/battle/core/clock/battle_events.h"
 #include "zel/platform/routines/tasks.h"
+#include "zel/platform/scene/scene_object.h"
 #include "zel/services/events/event_mgr.h"
 
+#include "support/frame_hook.h"
 #include "support/test_battle.h"
 
 #include <gmock/gmock.h>
@@ -184,6 +186,18 @@ TEST_F(BattleTimeTest, RegisteredTweensFollowTheScale) {
     battle.setPaused(false);
     step();
     EXPECT_THAT(runs, ElementsAre(1.0F));
+}
+
+TEST_F(BattleTimeTest, ATweenRegisteredDuringAFrameTakesAllItsBattleTime) {
+    BattleTime::setTimeScale("fast", 2.0F);
+    float madeAt = -1.0F;
+    SceneObject::create()->addComponent<test::FrameHook>()->inUpdate([&] {
+        madeAt = BattleTime::time();
+        BattleTime::addTween(Sequence::create().appendInterval(1.0F), noteRun());
+    });
+    step(4);
+    EXPECT_EQ(madeAt, 0.5F) << "made after the first frame's battle time has passed";
+    EXPECT_THAT(runs, ElementsAre(1.5F));
 }
 
 TEST_F(BattleTimeTest, KillingReachesOnlyRegisteredTweens) {

@@ -197,7 +197,7 @@ private:
 // The same value must come out of every build on every processor. Any change in the battle's
 // behaviour, or in the repertoire, changes it too: then take the new one from the failure.
 TEST(Replay, ASeededBattleIsTheSameBitForBit) {
-    constexpr std::uint64_t kExpectedHash = 13390954571438809961U;
+    constexpr std::uint64_t kExpectedHash = 10007680779153024550U;
 
     UnrulyGame game(2024);
     game.startBattle();

@@ -45,13 +45,17 @@ void Animator::onDisable() {
 
 void Animator::lateUpdate() {
     if (m_clip != nullptr) {
-        advance(speed > 0.0F ? Time::deltaTime() * speed : 0.0F);
+        const bool hasTimeToPass = speed > 0.0F && m_startFrame < Time::frameCount();
+        advance(hasTimeToPass ? Time::deltaTime() * speed : 0.0F);
     }
 }
 
 void Animator::switchTo(const AnimationClip* clip) {
     m_clip = clip;
     m_time = 0.0F;
+    if (clip != nullptr) {
+        m_startFrame = Time::frameCount();
+    }
     m_nextEvent = 0;
     ++m_run;
 }

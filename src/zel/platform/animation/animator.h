@@ -4,6 +4,8 @@
 #include "zel/platform/animation/track_binding.h"
 #include "zel/platform/scene/component.h"
 
+#include <cstdint>
+
 namespace zel {
 
 /// Plays one clip at a time on its object and those below, on engine time, after the updates.
@@ -23,6 +25,9 @@ public:
 
     /// Starts the clip from its beginning; its first pose and events come with the next advance.
     /// It may be called before the animator is enabled. An unknown name only logs a warning.
+    ///
+    /// The clip plays from the moment it starts: in the frame in which it started, the animator's
+    /// pass shows its beginning, and time first moves it in the next frame.
     void play(std::string_view clipName);
 
     /// Null when none plays, as after the end of a clip that does not loop.
@@ -47,6 +52,7 @@ private:
     std::shared_ptr<AnimatorController> m_controller;
     const AnimationClip* m_clip = nullptr;
     float m_time = 0.0F;
+    std::int64_t m_startFrame = 0; ///< The engine's frame count when the clip started.
     std::size_t m_nextEvent = 0;
     unsigned m_run = 0; ///< Changes whenever a clip starts or stops.
 

@@ -2,6 +2,7 @@
 
 #include "zel/base/format.h"
 #include "zel/platform/engine/engine_log.h"
+#include "zel/platform/engine/time.h"
 
 #include <cmath>
 
@@ -26,7 +27,9 @@ float TrackEntry::animationTime() const {
 
 TrackEntry& AnimationState::setAnimation(std::string_view clipName, bool loop) {
     m_queue.clear();
-    start(makeEntry(clipName, loop));
+    TrackEntry entry = makeEntry(clipName, loop);
+    entry.startFrame = Time::frameCount();
+    start(entry);
     return *m_current;
 }
 

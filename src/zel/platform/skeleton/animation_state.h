@@ -2,6 +2,7 @@
 
 #include "zel/platform/skeleton/skeleton.h"
 
+#include <cstdint>
 #include <span>
 
 namespace zel {
@@ -14,6 +15,9 @@ struct TrackEntry {
     float trackTime = 0.0F;   ///< Since its start; it does not wrap.
     float mixDuration = 0.0F; ///< How long the pose before it takes to fade out.
     float delay = 0.0F;       ///< While queued: the previous entry's track time at which it starts.
+    /// The engine's frame count when `setAnimation` started it; 0 for one that followed from the
+    /// queue. A skeleton component's own advance holds it at its start during that frame.
+    std::int64_t startFrame = 0;
 
     [[nodiscard]] float duration() const {
         return animation != nullptr ? animation->duration : 0.0F;

@@ -1,6 +1,5 @@
 #include "zel/platform/skeleton/skeleton_animation.h"
 
-#include "zel/platform/engine/time.h"
 #include "zel/platform/graphics/textures/texture_2d.h"
 #include "zel/platform/templates/saved_fields.h"
 
@@ -29,7 +28,7 @@ MeshSource::Content SkeletonAnimation::contentToDraw() {
 
 void SkeletonAnimation::update() {
     if (updateMode == SkeletonUpdateMode::FullUpdate) {
-        advance(Time::deltaTime());
+        advanceFrame();
     }
 }
 

@@ -1,6 +1,5 @@
 #include "zel/platform/skeleton/skeleton_graphic.h"
 
-#include "zel/platform/engine/time.h"
 #include "zel/platform/graphics/textures/texture_2d.h"
 
 namespace zel {
@@ -15,7 +14,7 @@ std::shared_ptr<Texture> SkeletonGraphic::mainTexture() const {
 }
 
 void SkeletonGraphic::update() {
-    advance(Time::deltaTime());
+    advanceFrame();
     setVerticesDirty();
 }
 

@@ -33,6 +33,10 @@ protected:
     SkeletonPlayer() = default;
     virtual ~SkeletonPlayer() = default;
 
+    /// A component's own advance, by the frame's delta. A clip set during this frame plays from
+    /// that moment: it is posed at its start, and time first moves it in the next frame.
+    void advanceFrame();
+
 private:
     struct Instance {
         explicit Instance(std::shared_ptr<SkeletonData> data) : skeleton(std::move(data)) {}
@@ -45,6 +49,8 @@ private:
     [[nodiscard]] Instance* instance();
 
     std::shared_ptr<SkeletonData> m_data;
+    /// The engine's frame count when the data was last given; the starting clip dates from then.
+    std::int64_t m_dataFrame = 0;
     std::string m_startingAnimation;
     bool m_startingLoop = true;
     std::unique_ptr<Instance> m_instance;

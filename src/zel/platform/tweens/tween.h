@@ -18,6 +18,7 @@ ZEL_ENUM(Axis, X, Y, Z);
 
 /// A handle to a value that changes over time. The engine owns the tween, which plays from the
 /// moment it is made, is updated in order of creation and goes on while its object is inactive.
+/// One made during a frame first moves in the next: no time has passed for it yet.
 ///
 /// It dies when it completes, is killed, loses its target or throws. A dead tween is false and
 /// ignores every call, so a handle can be kept and used without a test.

@@ -10,6 +10,10 @@ namespace zel {
 
 /// Owns the nodes and advances them. A dead node is reused only after a pass, so that none changes
 /// under its own callback.
+///
+/// A tween plays from the moment it is made, so one made during a frame, before the pass or under
+/// a callback of it, first advances in the next frame: as a wait, it never ends in the frame in
+/// which it began.
 class TweenNode::Player {
 public:
     Player() { Engine::current().on(FramePhase::Tweens).add({this, &Player::update}); }
@@ -42,12 +46,14 @@ public:
 
 private:
     void update() {
+        const std::int64_t frame = Time::frameCount();
         const float scaledDelta = Time::deltaTime();
         const float unscaledDelta = Time::unscaledDeltaTime();
         const std::size_t count = m_playing.size();
         for (std::size_t index = 0; index < count; ++index) {
             TweenNode& node = *m_playing[index];
-            if (node.isExpired() || node.m_playback.isStep) {
+            if (node.isExpired() || node.m_playback.isStep ||
+                node.m_playback.madeInFrame >= frame) {
                 continue;
             }
             try {
@@ -83,6 +89,7 @@ private:
 TweenNode& TweenNode::create(Track track, float seconds) {
     TweenNode& node = Player::current().take();
     node.renewHandles();
+    node.m_playback.madeInFrame = Time::frameCount();
     node.m_track = std::move(track);
     node.m_settings.seconds = seconds > 0.0F ? seconds : 0.0F;
     return node;

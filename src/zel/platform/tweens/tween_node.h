@@ -3,6 +3,7 @@
 #include "zel/platform/tweens/tracks.h"
 #include "zel/platform/tweens/tween.h"
 
+#include <cstdint>
 #include <variant>
 
 namespace zel {
@@ -50,6 +51,7 @@ private:
     static constexpr float kNotStarted = -1.0F;
 
     struct Playback {
+        std::int64_t madeInFrame = 0; ///< The engine's frame count when it was made.
         float elapsed = 0.0F;         ///< On its own clock, the delay included.
         float position = kNotStarted; ///< Into its loops.
         float lastStepTime = 0.0F;

@@ -51,7 +51,9 @@ void CameraShake::shake(const ShakeSettings& settings) {
         return;
     }
     const Vector3 lean = m_random.direction();
-    m_shakes.push_back({settings, {math::sign(lean.x), math::sign(lean.y), math::sign(lean.z)}});
+    m_shakes.push_back({settings,
+                        {math::sign(lean.x), math::sign(lean.y), math::sign(lean.z)},
+                        Time::frameCount()});
 }
 
 void CameraShake::cancel() {
@@ -77,9 +79,12 @@ void CameraShake::lateUpdate() {
     if (!isShaking()) {
         return;
     }
+    const std::int64_t frame = Time::frameCount();
     for (Shake& shake : m_shakes) {
-        shake.elapsed +=
-            shake.settings.multiplyByTimeScale ? Time::deltaTime() : Time::unscaledDeltaTime();
+        if (shake.madeInFrame < frame) {
+            shake.elapsed +=
+                shake.settings.multiplyByTimeScale ? Time::deltaTime() : Time::unscaledDeltaTime();
+        }
     }
     std::erase_if(m_shakes, [](const Shake& shake) {
         return !(shake.turns() < toFloat(shake.settings.numberOfShakes));

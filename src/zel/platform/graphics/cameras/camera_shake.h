@@ -3,6 +3,7 @@
 #include "zel/platform/graphics/cosmetic_random.h"
 #include "zel/platform/scene/component.h"
 
+#include <cstdint>
 #include <optional>
 #include <vector>
 
@@ -23,7 +24,8 @@ struct ShakeSettings {
 };
 
 /// Swings its object, a camera, about its resting place and leaves it there again.
-/// Shakes that overlap add up, and the camera may be moved by others meanwhile.
+/// Shakes that overlap add up, and the camera may be moved by others meanwhile. A shake's clock
+/// starts when it is asked for: one asked for during a frame first moves on in the next.
 class CameraShake final : public Component {
 public:
     /// The one that was enabled last, while it stays enabled; else null.
@@ -47,6 +49,7 @@ private:
     struct Shake {
         ShakeSettings settings;
         Vector3 signs{};
+        std::int64_t madeInFrame = 0; ///< The engine's frame count when it was asked for.
         float elapsed = 0.0F;
 
         [[nodiscard]] float turns() const;

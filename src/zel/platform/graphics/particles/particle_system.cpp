@@ -29,20 +29,23 @@ void ParticleSystem::clear() {
 }
 
 void ParticleSystem::emit(int count) {
-    const int most = math::clamp(main.maxParticles, 0, ParticleMainModule::kMostParticles);
-    for (int left = std::min(count, most - particleCount()); left > 0; --left) {
-        m_particles.push_back(makeParticle());
+    if (const std::int64_t frame = Time::frameCount(); std::exchange(m_emitFrame, frame) != frame) {
+        m_firstEmitted = particleCount();
     }
-    provideTrails();
+    addParticles(count);
 }
 
 void ParticleSystem::simulate(float seconds) {
+    pass(seconds, particleCount(), m_isEmitting);
+}
+
+void ParticleSystem::pass(float seconds, int movedCount, bool emits) {
     if (!(seconds > 0.0F)) {
         return;
     }
     m_clock += toDouble(seconds);
-    moveParticles(seconds);
-    if (m_isEmitting) {
+    moveParticles(seconds, movedCount);
+    if (emits) {
         runEmission(seconds);
     }
     if (trails.enabled) {
@@ -68,6 +71,7 @@ void ParticleSystem::setParticles(std::span<const Particle> particles) {
         m_particles[index] = particles[index];
     }
     m_particles.resize(particles.size());
+    m_firstEmitted = std::min(m_firstEmitted, particleCount());
     provideTrails();
 }
 
@@ -113,34 +117,44 @@ void ParticleSystem::onDisable() {
 
 void ParticleSystem::lateUpdate() {
     if (isPlaying()) {
-        simulate(Time::deltaTime() * main.simulationSpeed);
+        const std::int64_t frame = Time::frameCount();
+        pass(Time::deltaTime() * main.simulationSpeed,
+             m_emitFrame < frame ? particleCount() : m_firstEmitted,
+             m_isEmitting && m_roundFrame < frame);
     }
 }
 
 void ParticleSystem::startEmitting() {
     if (!std::exchange(m_isEmitting, true)) {
+        m_roundFrame = Time::frameCount();
         m_roundTime = 0.0F;
         m_owedParticles = 0.0F;
     }
 }
 
-void ParticleSystem::moveParticles(float seconds) {
+void ParticleSystem::moveParticles(float seconds, int movedCount) {
+    const auto moved = static_cast<std::size_t>(std::max(movedCount, 0));
     std::size_t kept = 0;
+    int removedBeforeEmitted = 0;
     for (std::size_t index = 0; index < m_particles.size(); ++index) {
         Particle particle = m_particles[index];
-        particle.age += seconds;
-        if (particle.age >= particle.lifetime) {
-            m_trails[index].clear();
-            continue;
+        if (index < moved) {
+            particle.age += seconds;
+            if (particle.age >= particle.lifetime) {
+                m_trails[index].clear();
+                removedBeforeEmitted += index < static_cast<std::size_t>(m_firstEmitted) ? 1 : 0;
+                continue;
+            }
+            particle.velocity += main.acceleration * seconds;
+            particle.position += particle.velocity * seconds;
         }
-        particle.velocity += main.acceleration * seconds;
-        particle.position += particle.velocity * seconds;
         if (kept != index) {
             std::swap(m_trails[kept], m_trails[index]);
         }
         m_particles[kept++] = particle;
     }
     m_particles.resize(kept);
+    m_firstEmitted -= removedBeforeEmitted;
 }
 
 void ParticleSystem::runEmission(float seconds) {
@@ -160,14 +174,22 @@ void ParticleSystem::runEmission(float seconds) {
 void ParticleSystem::emitUntil(float until) {
     for (const ParticleEmissionModule::Burst& burst : emission.bursts) {
         if (burst.time >= m_roundTime && burst.time < until) {
-            emit(burst.count);
+            addParticles(burst.count);
         }
     }
     m_owedParticles += emission.rateOverTime * (until - m_roundTime);
     const float due = std::floor(m_owedParticles);
     m_owedParticles -= due;
-    emit(truncateToInt(due));
+    addParticles(truncateToInt(due));
     m_roundTime = until;
+}
+
+void ParticleSystem::addParticles(int count) {
+    const int most = math::clamp(main.maxParticles, 0, ParticleMainModule::kMostParticles);
+    for (int left = std::min(count, most - particleCount()); left > 0; --left) {
+        m_particles.push_back(makeParticle());
+    }
+    provideTrails();
 }
 
 Particle ParticleSystem::makeParticle() {

@@ -4,6 +4,7 @@
 #include "zel/platform/graphics/particles/particle_modules.h"
 #include "zel/platform/scene/component.h"
 
+#include <cstdint>
 #include <span>
 
 namespace zel {
@@ -23,6 +24,9 @@ struct Particle {
 
 /// Emits and moves particles on engine time, after the updates. The `ParticleSystemRenderer` on
 /// its object draws them. Disabling the system removes them all.
+///
+/// What starts during a frame plays from that moment: a round of emission begun, or particles
+/// emitted, during a frame are first moved on by the next frame.
 class ParticleSystem final : public Component {
 public:
     void savedFields(SavedFields& fields);
@@ -39,7 +43,8 @@ public:
 
     /// Adds particles now, as far as `maxParticles` allows.
     void emit(int count);
-    /// Lets time pass, as each frame does; `simulationSpeed` does not apply.
+    /// Lets time pass, as each frame does; `simulationSpeed` does not apply. Unlike a frame, it
+    /// moves whatever started in the present frame too.
     void simulate(float seconds);
 
     [[nodiscard]] int particleCount() const { return static_cast<int>(m_particles.size()); }
@@ -74,10 +79,13 @@ private:
     void lateUpdate() override;
 
     void startEmitting();
-    void moveParticles(float seconds);
+    /// Moves the particles below `movedCount` on, and `emits` runs the round's emission.
+    void pass(float seconds, int movedCount, bool emits);
+    void moveParticles(float seconds, int movedCount);
     void runEmission(float seconds);
     /// Emits what falls between the present time of the round and `until`.
     void emitUntil(float until);
+    void addParticles(int count);
     [[nodiscard]] Particle makeParticle();
     void provideTrails();
 
@@ -86,6 +94,11 @@ private:
     std::vector<Ribbon> m_trails;
     CosmeticRandom m_random;
     double m_clock = 0.0;
+    // The engine's frame counts when the round began and when `emit` was last called; those
+    // emitted in that frame are the particles from `m_firstEmitted` on.
+    std::int64_t m_roundFrame = 0;
+    std::int64_t m_emitFrame = 0;
+    int m_firstEmitted = 0;
     float m_roundTime = 0.0F;
     float m_owedParticles = 0.0F;
     bool m_isEmitting = false;
