@@ -8,10 +8,12 @@
 #include "zel/platform/graphics/textures/sprite.h"
 #include "zel/platform/graphics/textures/texture_2d.h"
 #include "zel/platform/graphics/textures/texture_2d_array.h"
+#include "zel/platform/scene/scene_object.h"
 #include "zel/presentation/atlas/texture_2d_array_atlas_manager.h"
 #include "zel/presentation/sprites/instanced_sprit_animator.h"
 #include "zel/presentation/sprites/instanced_sprite_renderer.h"
 
+#include "support/frame_hook.h"
 #include "support/memory_resources.h"
 #include "support/recording_backend.h"
 #include "support/test_actors.h"
@@ -237,6 +239,24 @@ TEST_F(ActorAnimation, ThePlainAnimatorStepsSeveralFramesAtOnceOnEngineTime) {
     EXPECT_FALSE(animator->IsPlaying());
     animator->SetFrame(-4, true);
     EXPECT_EQ(frame(), 0);
+}
+
+TEST_F(ActorAnimation, AClipStartedDuringAFrameShowsItsStartAndMovesInTheNext) {
+    // The hook's update comes before those of the actors made after it.
+    const auto hook = SceneObject::create()->addComponent<test::FrameHook>();
+    const Ref<ActorSpriteAnimationController> later = test::ActorFactory().add(set);
+    const auto animator =
+        test::ActorFactory().add(set)->sceneObject().addComponent<InstancedSpritAnimator>();
+    hook->inUpdate([&] {
+        later->Play("walk");
+        animator->Play(set->clips[0]->frames, 8.0F, true);
+    });
+    step(0.25F);
+    EXPECT_EQ(later->CurrentLocalTime(), 0.0F);
+    EXPECT_EQ(animator->CurrentFrame(), 0);
+    step(0.25F);
+    EXPECT_EQ(later->CurrentLocalTime(), 0.25F);
+    EXPECT_EQ(animator->CurrentFrame(), 2);
 }
 
 TEST(AtlasAllocator, TakesTheFirstFitFromTheSmallestSizeClass) {

@@ -165,7 +165,8 @@ void ActorSpriteAnimationController::SetHitEffect(Color color, float glow) {
 }
 
 void ActorSpriteAnimationController::update() {
-    if (!m_isPlaying) {
+    // A clip started earlier in this frame has had none of its time yet.
+    if (!m_isPlaying || m_startFrame >= Time::frameCount()) {
         return;
     }
     const float delta =
@@ -206,6 +207,7 @@ void ActorSpriteAnimationController::beginClip(std::shared_ptr<SpriteAnimationCl
     m_currentClip = std::move(clip);
     m_currentClipName = m_currentClip->name;
     m_localTime = timeWithin(*m_currentClip, loop, startTime);
+    m_startFrame = Time::frameCount();
     m_isLoop = loop;
     m_isPlaying = true;
     m_queueDelayTimer = 0.0F;

@@ -4,6 +4,7 @@
 #include "zel/base/vector.h"
 #include "zel/platform/scene/component.h"
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -23,7 +24,8 @@ public:
     void savedFields(SavedFields& fields);
 
     // Playing leaves the queue as it is. A clip that the set lacks warns and stops the actor.
-    // Without a flag, a clip repeats if it says so itself.
+    // Without a flag, a clip repeats if it says so itself. A clip plays from the moment it starts:
+    // one started during a frame shows its first frame there, and time first moves it in the next.
     void Play(std::string_view clipName);
     void Play(std::string_view clipName, bool loop);
     void Play(std::string_view clipName, float startTime);
@@ -94,7 +96,8 @@ private:
     Ref<InstancedSpriteRenderer> m_renderer;
     std::shared_ptr<SpriteAnimationClip> m_currentClip;
     float m_localTime = 0.0F;
-    bool m_isPlaying = false; ///< Never without a clip.
+    std::int64_t m_startFrame = 0; ///< The engine's frame count when the clip became current.
+    bool m_isPlaying = false;      ///< Never without a clip.
     bool m_isLoop = false;
     float m_queueDelayTimer = 0.0F; ///< While positive, the clip holds its first frame.
     Vector3 m_originalScale{1.0F};

@@ -55,6 +55,7 @@ void InstancedSpritAnimator::SetFrame(int index, bool pause) {
         return;
     }
     m_timer = 0.0F;
+    m_startFrame = Time::frameCount();
     m_isPlaying = !pause;
     showFrame(std::clamp(index, 0, countOf(frames) - 1));
 }
@@ -66,7 +67,8 @@ void InstancedSpritAnimator::Warmup() const {
 }
 
 void InstancedSpritAnimator::update() {
-    if (!m_isPlaying || frames.empty()) {
+    // Set going earlier in this frame, it has had none of the frame's time yet.
+    if (!m_isPlaying || frames.empty() || m_startFrame >= Time::frameCount()) {
         return;
     }
     m_timer += Time::deltaTime();

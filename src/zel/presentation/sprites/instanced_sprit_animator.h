@@ -3,6 +3,7 @@
 #include "zel/platform/graphics/fwd.h"
 #include "zel/platform/scene/component.h"
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -20,7 +21,8 @@ public:
     /// An empty sequence is ignored.
     void Play(const std::vector<std::shared_ptr<Sprite>>& sequence, float targetFps, bool isLoop);
     void Stop() { m_isPlaying = false; }
-    /// An index beyond either end means that end.
+    /// An index beyond either end means that end. Unless paused, it plays from that frame from
+    /// this moment: set during a frame, it first steps in the next.
     void SetFrame(int index, bool pause);
     /// Places all frames in the atlas ahead of their use.
     void Warmup() const;
@@ -45,7 +47,8 @@ private:
     Ref<InstancedSpriteRenderer> m_renderer;
     bool m_isPlaying = false;
     int m_currentFrame = 0;
-    float m_timer = 0.0F; ///< Seconds into the current frame.
+    float m_timer = 0.0F;          ///< Seconds into the current frame.
+    std::int64_t m_startFrame = 0; ///< The engine's frame count when it was last set going.
 };
 
 } // namespace zel
