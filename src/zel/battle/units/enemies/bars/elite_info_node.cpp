@@ -103,8 +103,8 @@ void EliteInfoNode::updateHpNode() {
 }
 
 void EliteInfoNode::showLayer(int layer) {
-    // By the layer, not by its colour: the colours repeat every five layers, and a hit across five
-    // of them changes the layer below though not the one in front.
+    // By the layer, not by its colours: they repeat every five layers, and a hit across five of
+    // them still changes the count beside them, and on reaching the last layer hides the one below.
     if (layer != std::exchange(m_lastLayer, layer)) {
         m_lblHpNum->text(layer > 0 ? formatText("x{0}", layer + 1) : "");
         SetHpImage(*m_imgHp2, spriteNumberOf(layer));
