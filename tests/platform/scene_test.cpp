@@ -174,6 +174,37 @@ TEST_F(Scenes, TheGroundLayerIsExactAndValuesReadBackAsGiven) {
     EXPECT_EQ(muzzle.position(), Vector3(0.1F, 0.2F, 0.3F));
 }
 
+// A change marks only the transform that changes, so every read below it has to notice.
+TEST_F(Scenes, WorldValuesFollowEveryChangeAbove) {
+    Transform& layer = SceneObject::create()->transform();
+    Transform& unit = SceneObject::create("", layer)->transform();
+    Transform& muzzle = SceneObject::create("", unit)->transform();
+    muzzle.localPosition({10.0F, 0.0F, 0.0F});
+    EXPECT_EQ(muzzle.position(), Vector3(10.0F, 0.0F, 0.0F));
+
+    layer.localPosition({0.0F, 5.0F, 0.0F});
+    EXPECT_EQ(unit.position(), Vector3(0.0F, 5.0F, 0.0F));
+    EXPECT_EQ(muzzle.position(), Vector3(10.0F, 5.0F, 0.0F));
+
+    layer.localEulerAngles({0.0F, 0.0F, 90.0F});
+    EXPECT_EQ(muzzle.position(), Vector3(0.0F, 15.0F, 0.0F));
+    layer.localScale(Vector3(2.0F));
+    EXPECT_EQ(muzzle.position(), Vector3(0.0F, 25.0F, 0.0F));
+
+    // Given angles hold through a change of scale above, and end with a turn above.
+    muzzle.eulerAngles({0.0F, 0.0F, 33.3F});
+    layer.localScale(Vector3(3.0F));
+    EXPECT_EQ(muzzle.eulerAngles(), Vector3(0.0F, 0.0F, 33.3F));
+    unit.localEulerAngles({0.0F, 0.0F, 10.0F});
+    EXPECT_NE(muzzle.eulerAngles(), Vector3(0.0F, 0.0F, 33.3F));
+
+    // A subtree that leaves its parent, as a destroyed one does, works out what was stale anew.
+    layer.localPosition({0.0F, 50.0F, 0.0F});
+    unit.sceneObject().destroyImmediate();
+    EXPECT_EQ(muzzle.position(), unit.transformPoint({10.0F, 0.0F, 0.0F}));
+    EXPECT_EQ(unit.position(), Vector3());
+}
+
 TEST_F(Scenes, ReparentingKeepsWorldOrLocalValues) {
     Transform& parent = SceneObject::create()->transform();
     parent.localPosition({5.0F, 0.0F, 0.0F});

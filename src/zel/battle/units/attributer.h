@@ -114,13 +114,14 @@ public:
     void LoadAnimationEventsFromSerialized();
     void SaveAnimationEventsToSerialized();
 
-    // Set on the template.
-    Ref<Transform> buffList; ///< The parent of the unit's buff objects.
+    // Set on the template. A walking unit reads these three every frame, so they lie together.
     Ref<SkeletonAnimation> skeletonAnimation;
+    float baseAnimationMoveSpeed = 50.0F; ///< At this speed the walk plays as authored.
+    AnimationSpeeds animationSpeeds;      ///< Filled at each activation.
+    Ref<Transform> buffList;              ///< The parent of the unit's buff objects.
     /// Plays the death of a unit that has no death clip of its own.
     Ref<SkeletonAnimation> deathSkeletonAnimation;
     std::string eventAttackName = "attacked"; ///< The event that marks the moment of a hit.
-    float baseAnimationMoveSpeed = 50.0F;     ///< At this speed the walk plays as authored.
     std::vector<AnimationEventData> serializedAnimationEvents;
 
     // Filled at creation.
@@ -129,7 +130,6 @@ public:
     OrderedMap<Animation, float> animationTimeMap; ///< The lengths of the clips.
 
     // Filled at each activation.
-    AnimationSpeeds animationSpeeds;
     /// By kind of clip, with one event for each time.
     OrderedMap<Animation, std::vector<AnimationEvent>> animationEventTimeMap;
 

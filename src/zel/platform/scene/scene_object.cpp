@@ -81,7 +81,8 @@ void SceneObject::becomeRootOf(Scene& scene) {
 }
 
 void SceneObject::leaveHierarchy() {
-    if (Transform* const parent = std::exchange(m_transform.m_parent, nullptr)) {
+    if (Transform* const parent = m_transform.m_parent) {
+        m_transform.leaveParent();
         // From the back, where pools keep the objects that they hand out next.
         std::vector<Transform*>& siblings = parent->m_children;
         siblings.erase(std::find(siblings.rbegin(), siblings.rend(), &m_transform).base() - 1);

@@ -19,42 +19,48 @@ Vector3 reciprocalOrZero(Vector3 scale) {
     return {invert(scale.x), invert(scale.y), invert(scale.z)};
 }
 
+/// Rises with every change of any transform. It only orders changes, so engines may share it;
+/// at 64 bits it never wraps.
+std::uint64_t lastStamp = 0;
+
+std::uint64_t nextStamp() {
+    return ++lastStamp;
+}
+
 } // namespace
 
 void Transform::localPosition(Vector3 position) {
     m_localPosition = position;
-    invalidatePosition();
+    markMoved();
 }
 
 void Transform::position(Vector3 position) {
     localPosition(m_parent != nullptr ? m_parent->inverseTransformPoint(position) : position);
     m_position = position;
-    m_isPositionStale = false;
+    m_positionAt = m_movedAt;
 }
 
 void Transform::localScale(Vector3 scale) {
     if (scale != m_localScale) {
         m_localScale = scale;
-        invalidateAxes();
+        markTurned();
     }
 }
 
 void Transform::localEulerAngles(Vector3 degrees) {
     m_localEulerAngles = wrapAngles(degrees);
     m_localRotation = Rotation::euler(degrees);
-    forgetGivenEulerAngles();
-    invalidateAxes();
+    markRotated();
 }
 
 void Transform::localRotation(const Rotation& rotation) {
     m_localRotation = rotation;
     m_localEulerAngles = rotation.eulerAngles();
-    forgetGivenEulerAngles();
-    invalidateAxes();
+    markRotated();
 }
 
 Vector3 Transform::eulerAngles() const {
-    if (m_givenEulerAngles) {
+    if (m_givenEulerAngles && rotationStamp() <= m_givenAt) {
         return *m_givenEulerAngles;
     }
     return rotation() == m_localRotation ? m_localEulerAngles : rotation().eulerAngles();
@@ -67,6 +73,7 @@ void Transform::eulerAngles(Vector3 degrees) {
     }
     rotation(Rotation::euler(degrees));
     m_givenEulerAngles = wrapAngles(degrees);
+    m_givenAt = m_rotatedAt;
 }
 
 void Transform::rotation(const Rotation& rotation) {
@@ -84,14 +91,31 @@ Vector3 Transform::lossyScale() const {
 }
 
 Vector3 Transform::transformPoint(Vector3 localPoint) const {
-    return position() + axes().toWorld * localPoint;
+    freshen();
+    return m_position + m_axes.toWorld * localPoint;
 }
 
 Vector3 Transform::inverseTransformPoint(Vector3 worldPoint) const {
-    return axes().toLocal * (worldPoint - position());
+    freshen();
+    return m_axes.toLocal * (worldPoint - m_position);
 }
 
-void Transform::refreshPosition() const {
+void Transform::freshen() const {
+    std::uint64_t placement = m_movedAt;
+    std::uint64_t turn = m_turnedAt;
+    for (const Transform* above = m_parent; above != nullptr; above = above->m_parent) {
+        placement = std::max(placement, above->m_changedAt);
+        turn = std::max(turn, above->m_turnedAt);
+    }
+    if (placement > m_positionAt) {
+        refreshPosition(placement);
+    }
+    if (turn > m_axesAt) {
+        refreshAxes(turn);
+    }
+}
+
+void Transform::refreshPosition(std::uint64_t stamp) const {
     if (m_parent == nullptr) {
         m_position = m_localPosition;
     } else if (m_localPosition == Vector3{}) {
@@ -100,10 +124,10 @@ void Transform::refreshPosition() const {
     } else {
         m_position = m_parent->transformPoint(m_localPosition);
     }
-    m_isPositionStale = false;
+    m_positionAt = stamp;
 }
 
-void Transform::refreshAxes() const {
+void Transform::refreshAxes(std::uint64_t stamp) const {
     const Matrix3& turn = m_localRotation.matrix();
     m_axes = {.rotation = m_localRotation,
               .toWorld = scaleAxes(turn, m_localScale),
@@ -114,37 +138,27 @@ void Transform::refreshAxes() const {
                   .toWorld = outer.toWorld * m_axes.toWorld,
                   .toLocal = m_axes.toLocal * outer.toLocal};
     }
-    m_areAxesStale = false;
+    m_axesAt = stamp;
 }
 
-// Reading a world value refreshes the ancestors first, so below a stale transform all are stale.
-
-void Transform::invalidatePosition() {
-    if (m_isPositionStale) {
-        return;
+std::uint64_t Transform::rotationStamp() const {
+    std::uint64_t stamp = m_rotatedAt;
+    for (const Transform* above = m_parent; above != nullptr; above = above->m_parent) {
+        stamp = std::max(stamp, above->m_rotatedAt);
     }
-    m_isPositionStale = true;
-    for (Transform* const child : m_children) {
-        child->invalidatePosition();
-    }
+    return stamp;
 }
 
-void Transform::invalidateAxes() {
-    if (m_areAxesStale) {
-        return;
-    }
-    m_areAxesStale = true;
-    for (Transform* const child : m_children) {
-        child->invalidatePosition();
-        child->invalidateAxes();
-    }
+void Transform::markMoved() {
+    m_changedAt = m_movedAt = nextStamp();
 }
 
-void Transform::forgetGivenEulerAngles() {
-    m_givenEulerAngles.reset();
-    for (Transform* const child : m_children) {
-        child->forgetGivenEulerAngles();
-    }
+void Transform::markTurned() {
+    m_changedAt = m_turnedAt = nextStamp();
+}
+
+void Transform::markRotated() {
+    m_changedAt = m_rotatedAt = m_turnedAt = nextStamp();
 }
 
 } // namespace zel

@@ -3,6 +3,8 @@
 #include "zel/base/rotation.h"
 #include "zel/platform/scene/component.h"
 
+#include <algorithm>
+#include <cstdint>
 #include <optional>
 #include <string_view>
 #include <vector>
@@ -13,6 +15,10 @@ namespace zel {
 ///
 /// World values are worked out when they are asked for, and cached. A position or an Euler angle
 /// reads back exactly as it was given, the angle wrapped into [0, 360).
+///
+/// A change marks only the transform itself, with a stamp that rises with every change. A cached
+/// world value holds while no stamp on the way up to the root is newer than it, so moving an
+/// object touches none of its descendants.
 class Transform final : public Component {
 public:
     [[nodiscard]] Ref<Transform> parent() const { return m_parent; }
@@ -48,8 +54,8 @@ public:
     void localRotation(const Rotation& rotation);
 
     [[nodiscard]] Vector3 position() const {
-        if (m_isPositionStale) {
-            refreshPosition();
+        if (const std::uint64_t stamp = placementStamp(); stamp > m_positionAt) {
+            refreshPosition(stamp);
         }
         return m_position;
     }
@@ -87,31 +93,62 @@ private:
     using Component::startRoutine;
 
     [[nodiscard]] const Axes& axes() const {
-        if (m_areAxesStale) {
-            refreshAxes();
+        if (const std::uint64_t stamp = turnStamp(); stamp > m_axesAt) {
+            refreshAxes(stamp);
         }
         return m_axes;
     }
 
-    void refreshPosition() const;
-    void refreshAxes() const;
-    void invalidatePosition();
-    void invalidateAxes();
-    void forgetGivenEulerAngles();
-    void moveUnder(Transform* parent);
+    /// The newest change that may have moved the transform in the world: of its own local
+    /// position, or of anything above it.
+    [[nodiscard]] std::uint64_t placementStamp() const {
+        std::uint64_t stamp = m_movedAt;
+        for (const Transform* above = m_parent; above != nullptr; above = above->m_parent) {
+            stamp = std::max(stamp, above->m_changedAt);
+        }
+        return stamp;
+    }
 
-    mutable Vector3 m_position{};
-    mutable bool m_isPositionStale = false;
-    mutable bool m_areAxesStale = false;
-    Vector3 m_localPosition{};
+    /// The newest change of a rotation or a scale, its own or one above it.
+    [[nodiscard]] std::uint64_t turnStamp() const {
+        std::uint64_t stamp = m_turnedAt;
+        for (const Transform* above = m_parent; above != nullptr; above = above->m_parent) {
+            stamp = std::max(stamp, above->m_turnedAt);
+        }
+        return stamp;
+    }
+
+    /// The same for rotations alone, which end the given Euler angles.
+    [[nodiscard]] std::uint64_t rotationStamp() const;
+
+    /// Brings the world position and axes up to date, in one walk up.
+    void freshen() const;
+    void refreshPosition(std::uint64_t stamp) const;
+    void refreshAxes(std::uint64_t stamp) const;
+    void markMoved();
+    void markTurned();
+    void markRotated();
+    void moveUnder(Transform* parent);
+    void leaveParent();
+
+    // Read by every world query, so they lie together.
     Transform* m_parent = nullptr;
-    std::vector<Transform*> m_children;
+    std::uint64_t m_changedAt = 0;          ///< The newer of the two below.
+    std::uint64_t m_movedAt = 0;            ///< Of the local position, or the parent.
+    std::uint64_t m_turnedAt = 0;           ///< Of the local rotation or scale, or the parent.
+    mutable std::uint64_t m_positionAt = 0; ///< The placement stamp that `m_position` is of.
+    mutable std::uint64_t m_axesAt = 0;     ///< The turn stamp that `m_axes` is of.
+    mutable Vector3 m_position{};
+    Vector3 m_localPosition{};
+    mutable Axes m_axes;
 
     Vector3 m_localScale{1.0F};
     Vector3 m_localEulerAngles{};
-    std::optional<Vector3> m_givenEulerAngles; ///< The world angles, while they still hold.
     Rotation m_localRotation;
-    mutable Axes m_axes;
+    std::uint64_t m_rotatedAt = 0; ///< Of the local rotation, or the parent.
+    std::uint64_t m_givenAt = 0;   ///< The rotation stamp that `m_givenEulerAngles` is of.
+    std::optional<Vector3> m_givenEulerAngles; ///< The world angles, while they still hold.
+    std::vector<Transform*> m_children;
 };
 
 } // namespace zel

@@ -54,9 +54,19 @@ void Transform::moveUnder(Transform* parent) {
     } else {
         object.becomeRootOf(scene);
     }
-    forgetGivenEulerAngles();
-    invalidatePosition();
-    invalidateAxes();
+    // Every world value below is stale now, and the given angles no longer hold.
+    markRotated();
+    markMoved();
+}
+
+void Transform::leaveParent() {
+    // The old ancestors' stamps live on in this one's, so that what was stale below stays stale
+    // and what was fresh stays fresh.
+    m_movedAt = placementStamp();
+    m_turnedAt = turnStamp();
+    m_rotatedAt = rotationStamp();
+    m_changedAt = std::max(m_movedAt, m_turnedAt);
+    m_parent = nullptr;
 }
 
 Ref<Transform> Transform::find(std::string_view path) const {

@@ -18,6 +18,14 @@ namespace zel {
 /// Its timers count engine time and so run on during a pause; fading and scaling follow the
 /// battle clock.
 class BattleEffect : public Component, public AnimationTarget {
+    // The clocks that every frame's update and late update read lead, beside the object's header.
+    bool m_recoveryActive = false;
+    bool m_fadeOutActive = false;
+    float m_recoveryTimer = 0.0F;
+    float m_waitTime = 0.0F; ///< Until the out phase, or without one until recovery.
+    float m_effectOutTime = 0.0F;
+    float m_fadeOutTimer = 0.0F;
+
 public:
     using Tweens = std::vector<Tween>;
 
@@ -87,14 +95,6 @@ private:
 
     std::optional<FadeInOutGroup> m_fadeInOutGroup;
     Tweens m_activeTweens;
-
-    bool m_recoveryActive = false;
-    float m_recoveryTimer = 0.0F;
-    float m_waitTime = 0.0F; ///< Until the out phase, or without one until recovery.
-    float m_effectOutTime = 0.0F;
-
-    bool m_fadeOutActive = false;
-    float m_fadeOutTimer = 0.0F;
 
     // What recovery has to undo.
     bool m_isFaded = false;

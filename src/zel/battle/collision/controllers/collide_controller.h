@@ -97,6 +97,11 @@ public:
     /// Reaches `getColor` with the next frame.
     Color color{1.0F, 0.0F, 0.0F, 0.5F};
 
+private:
+    // Beside `color`, since every frame's update compares the two.
+    Color m_color = color;
+
+public:
     Event<Attributer&> OnCollideEnter;
     Event<Attributer&> OnCollideStay;
     Event<Attributer*> OnCollideExit;
@@ -136,7 +141,6 @@ private:
     std::uint64_t m_lastAbandonedPoll = 0;
 
     Ref<MeshDrawer> m_meshDrawer;
-    Color m_color = color;
 };
 
 } // namespace zel
