@@ -170,6 +170,9 @@ public:
     Ref<Transform> effectFrontNode;
     Ref<Transform> eliteHealthPointNode;
     Ref<SceneObjectShake> shakeControl;
+    OrderedMap<int, std::shared_ptr<BaseSkill>> enemySkillMap; ///< By skill id.
+
+    // What every frame reads of a walking enemy lies from here on to the priorities below.
     Ref<BaseEnemyModel> EnemyModel;
 
     // Shared with the states.
@@ -178,7 +181,6 @@ public:
     bool isKnockbacking = false;
     bool isDragging = false;
     bool isSprinting = false;
-    OrderedMap<int, std::shared_ptr<BaseSkill>> enemySkillMap; ///< By skill id.
 
 protected:
     void onCtor() override;
@@ -228,8 +230,13 @@ private:
     bool m_isPlayAppearAudio = false;
     bool m_isSizeInit = false;
     Rect m_bodyRect;
-    std::unique_ptr<EnemyStateMachine> m_stateMachine;
     Event<> m_onUpdate;
+    std::unique_ptr<EnemyStateMachine> m_stateMachine;
+    EnemySkeletonUpdatePriority m_priorityPreset = EnemySkeletonUpdatePriority::Normal;
+    float m_basePriority = 1.0F;
+    float m_calculatedPriority = 0.0F;
+    float m_lastSimulatedTime = 0.0F;
+
     Ref<CollideController> m_collideController;
     std::string m_poolPath;
     std::vector<Tween> m_moves;
@@ -244,10 +251,6 @@ private:
     Ref<EnemyInfoNode> m_enemyInfoNode;
     Ref<EliteInfoNode> m_eliteInfoNode;
     Ref<SceneObject> m_pursuitNode;
-    EnemySkeletonUpdatePriority m_priorityPreset = EnemySkeletonUpdatePriority::Normal;
-    float m_basePriority = 1.0F;
-    float m_calculatedPriority = 0.0F;
-    float m_lastSimulatedTime = 0.0F;
 };
 
 } // namespace zel
