@@ -72,8 +72,9 @@ private:
     [[nodiscard]] float allLoopsSeconds() const;
     [[nodiscard]] bool hasLostTarget() const;
 
-    Settings m_settings;
+    // The player's pass reads the playback of every tween, so it leads, beside the handle cell.
     Playback m_playback;
+    Settings m_settings;
     Track m_track;
     std::vector<Step> m_steps;
 };
