@@ -32,6 +32,11 @@ using CollideExitDelegate = Action<Attributer*>;
 ///
 /// Handlers may do anything. `EndCollisions`, or a change of the effect, ends the running update.
 class CollideController final : public Component, public ICollideController {
+    // The grid asks every unit's controller for these each frame, so they lead.
+    Ref<Attributer> m_attributer;
+    IEnemyNode* m_enemyNode = nullptr; ///< `m_attributer` as an enemy; valid while that is.
+    mutable CollideLayer m_currentLayer = CollideLayer::None;
+
 public:
     /// Binding registers the controller, and binding to nothing unregisters it.
     [[nodiscard]] const Ref<BaseAffect>& affect() const { return m_affect; }
@@ -131,9 +136,6 @@ private:
     [[nodiscard]] bool isAbandoned(const Poll& poll) const;
     void abandonPolls() { m_lastAbandonedPoll = m_pollCount; }
 
-    Ref<Attributer> m_attributer;
-    IEnemyNode* m_enemyNode = nullptr; ///< `m_attributer` as an enemy; valid while that is.
-    mutable CollideLayer m_currentLayer = CollideLayer::None;
     Ref<BaseAffect> m_affect;
 
     OrderedMap<Ref<ICollideController>, Overlap> m_currentCollisions;
