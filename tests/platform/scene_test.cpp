@@ -1,5 +1,6 @@
 #include "zel/base/format.h"
 #include "zel/base/numbers.h"
+#include "zel/base/slot_pool.h"
 #include "zel/platform/engine/random.h"
 #include "zel/platform/engine/time.h"
 #include "zel/platform/routines/routine.h"
@@ -9,6 +10,8 @@
 #include "support/test_engine.h"
 
 #include <gmock/gmock.h>
+
+#include <cstdint>
 
 namespace zel {
 namespace {
@@ -237,6 +240,57 @@ TEST_F(Scenes, ASecondEngineStartsFromNothing) {
     EXPECT_EQ(Random::value(), firstDraw);
     EXPECT_EQ(SceneObject::create()->instanceId(), 1);
 }
+
+/// A component with a field to touch.
+struct Counter : Component {
+    int count = 0;
+};
+
+TEST_F(Scenes, AFreedSlotGoesToTheNextObjectOfItsSizeAndToNothingElse) {
+    const auto object = SceneObject::create("a");
+    const Ref<Counter> first = object->addComponent<Counter>();
+    Counter* const slot = first.get();
+    first->destroy();
+    engine.step();
+    // Blocks of the same sizes, which would take the freed memory if it went back to the heap.
+    const auto block = std::make_unique<std::byte[]>(sizeof(Counter));
+    const Ref<Counter> second = object->addComponent<Counter>();
+    EXPECT_EQ(second.get(), slot);
+    // The slot's cell goes on with the next object, so the old handle stays false.
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(second);
+    EXPECT_EQ(reinterpret_cast<const std::byte*>(&second->generationCell()) +
+                  SlotPool::kHeaderBytes,
+              reinterpret_cast<const std::byte*>(static_cast<Tracked*>(slot)));
+
+    SceneObject* const gone = object.get();
+    object->destroy();
+    engine.step();
+    const auto otherBlock = std::make_unique<std::byte[]>(sizeof(SceneObject));
+    EXPECT_EQ(SceneObject::create("b").get(), gone);
+}
+
+TEST_F(Scenes, AnOverAlignedComponentKeepsItsAlignment) {
+    struct alignas(64) Wide : Component {};
+    const auto wide = SceneObject::create("a")->addComponent<Wide>();
+    EXPECT_EQ(reinterpret_cast<std::uintptr_t>(wide.get()) % 64, 0U);
+}
+
+#if defined(__has_feature)
+#if __has_feature(address_sanitizer)
+using ScenesDeathTest = Scenes;
+
+TEST_F(ScenesDeathTest, AComponentTouchedAfterTheFrameFreedItIsReported) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto counter = SceneObject::create("a")->addComponent<Counter>();
+    // Through a plain pointer: a member access would meet the check of the object's type first.
+    int* const count = &counter->count;
+    counter->destroy();
+    engine.step();
+    EXPECT_DEATH(++*count, "use-after-poison");
+}
+#endif
+#endif
 
 /// Does something drastic to a random object from inside every kind of callback, and checks that
 /// each component still hears its callbacks in a lawful order.

@@ -1,5 +1,7 @@
 #include "zel/base/tracked.h"
 
+#include "zel/base/slot_pool.h"
+
 #include <deque>
 #include <vector>
 
@@ -29,14 +31,21 @@ GenerationCell* takeCell() {
 
 } // namespace
 
-Tracked::Tracked() : m_cell(takeCell()) {
+Tracked::Tracked() {
+    if (GenerationCell* const own = SlotPool::claimCell(this)) {
+        m_cellBits = reinterpret_cast<std::uintptr_t>(own) | kSlotCell;
+    } else {
+        m_cellBits = reinterpret_cast<std::uintptr_t>(takeCell());
+    }
     renewHandles();
     beginActivation();
 }
 
 Tracked::~Tracked() {
     expireHandles();
-    cellStore().idle.push_back(m_cell);
+    if ((m_cellBits & kSlotCell) == 0) {
+        cellStore().idle.push_back(&cell());
+    }
 }
 
 } // namespace zel

@@ -18,29 +18,37 @@ public:
     Tracked& operator=(const Tracked&) = delete;
     virtual ~Tracked();
 
-    [[nodiscard]] const GenerationCell& generationCell() const { return *m_cell; }
+    [[nodiscard]] const GenerationCell& generationCell() const { return cell(); }
 
     /// True between the object's destruction or release and the freeing or reuse of its memory.
-    [[nodiscard]] bool isExpired() const { return (m_cell->generation & 1U) != 0; }
+    [[nodiscard]] bool isExpired() const { return (cell().generation & 1U) != 0; }
 
 protected:
+    /// Takes the cell of the slot that the object was made in, or one from the store of cells.
     Tracked();
 
     /// Makes every `Ref` and `Life` of the object false, those made from now on included.
-    void expireHandles() { m_cell->generation |= 1U; }
+    void expireHandles() { cell().generation |= 1U; }
 
     /// Starts the next generation of a reused object. Earlier handles stay false.
-    void renewHandles() { m_cell->generation = (m_cell->generation | 1U) + 1; }
+    void renewHandles() { cell().generation = (cell().generation | 1U) + 1; }
 
     /// Starts an activation of a pooled scene object; the `Life`s of earlier ones are false.
     /// An object that never calls this has one activation, from its construction.
-    void beginActivation() { m_cell->activation = (m_cell->activation | 1U) + 1; }
+    void beginActivation() { cell().activation = (cell().activation | 1U) + 1; }
 
     /// Makes every `Life` of the object false, until the next activation. `Ref`s stay true.
-    void endActivation() { m_cell->activation |= 1U; }
+    void endActivation() { cell().activation |= 1U; }
 
 private:
-    GenerationCell* m_cell;
+    /// Set in `m_cellBits` for a cell that its slot keeps, which the store must not take back.
+    static constexpr std::uintptr_t kSlotCell = 1;
+
+    [[nodiscard]] GenerationCell& cell() const {
+        return *reinterpret_cast<GenerationCell*>(m_cellBits & ~kSlotCell);
+    }
+
+    std::uintptr_t m_cellBits;
 };
 
 /// The untyped part of a handle: a cell, and the generation that was seen in it.
