@@ -83,7 +83,11 @@ SlotPool::SlotPool(std::size_t objectBytes)
 
 SlotPool::~SlotPool() {
     for (const auto& chunk : m_chunks) {
-        unpoison(chunk.get(), m_slotsPerChunk * m_slotBytes);
+        const std::size_t chunkBytes = m_slotsPerChunk * m_slotBytes;
+        if (claimable.object >= chunk.get() && claimable.object < chunk.get() + chunkBytes) {
+            claimable = {};
+        }
+        unpoison(chunk.get(), chunkBytes);
     }
 }
 
@@ -106,16 +110,21 @@ void* SlotPool::take(std::size_t bytes) {
 
 void SlotPool::give(void* object) noexcept {
     std::byte* const slot = static_cast<std::byte*>(object) - kHeaderBytes;
+    // A slot given back before its object claimed the cell hands the cell to nobody else.
+    if (claimable.object == object) {
+        claimable = {};
+    }
     poison(object, m_slotBytes - kHeaderBytes);
     m_idle.push_back(slot);
 }
 
 void SlotPool::addChunk() {
     const std::size_t chunkBytes = m_slotsPerChunk * m_slotBytes;
-    auto* const memory = static_cast<std::byte*>(::operator new(chunkBytes, kChunkAlignment));
+    std::unique_ptr<std::byte[], Chunk> made(
+        static_cast<std::byte*>(::operator new(chunkBytes, kChunkAlignment)));
     // Reserved here, so that giving a slot back never allocates.
     m_idle.reserve((m_chunks.size() + 1) * m_slotsPerChunk);
-    std::byte* const chunk = m_chunks.emplace_back(memory).get();
+    std::byte* const chunk = m_chunks.emplace_back(std::move(made)).get();
     for (std::byte* slot = chunk; slot != chunk + chunkBytes; slot += m_slotBytes) {
         new (slot) GenerationCell{};
         poison(slot + kHeaderBytes, m_slotBytes - kHeaderBytes);

@@ -72,7 +72,7 @@ private:
     [[nodiscard]] float allLoopsSeconds() const;
     [[nodiscard]] bool hasLostTarget() const;
 
-    // The player's pass reads the playback of every tween, so it leads, beside the handle cell.
+    // The player's pass reads the playback of every tween, so it leads, right after the header.
     Playback m_playback;
     Settings m_settings;
     Track m_track;
