@@ -145,6 +145,23 @@ void SlotPool::deallocate(void* memory, std::size_t bytes) noexcept {
     }
 }
 
+void* SlotAllocated::operator new(std::size_t bytes) {
+    return SlotPool::allocate(bytes);
+}
+
+void* SlotAllocated::operator new(std::size_t bytes, std::align_val_t alignment) {
+    return ::operator new(bytes, alignment);
+}
+
+void SlotAllocated::operator delete(void* memory, std::size_t bytes) noexcept {
+    SlotPool::deallocate(memory, bytes);
+}
+
+void SlotAllocated::operator delete(void* memory, std::size_t bytes,
+                                    std::align_val_t alignment) noexcept {
+    ::operator delete(memory, bytes, alignment);
+}
+
 GenerationCell* SlotPool::claimCell(const void* object) {
     const auto* const address = static_cast<const std::byte*>(object);
     if (claimable.cell == nullptr || address < claimable.object || address >= claimable.end) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <vector>
 
 namespace zel {
@@ -72,6 +73,17 @@ private:
     std::byte* m_fresh = nullptr;    ///< The next slot of the last chunk that was never taken.
     std::byte* m_freshEnd = nullptr; ///< The end of the last chunk.
     std::vector<std::byte*> m_idle;  ///< Freed slots; its capacity covers every slot.
+};
+
+/// A base that gives a class and its subclasses their memory from the process's slot pools. The
+/// operators are defined in the core, so the host and a loaded module share one allocator.
+/// Over-aligned classes take theirs from the heap.
+struct SlotAllocated {
+    static void* operator new(std::size_t bytes);
+    static void* operator new(std::size_t bytes, std::align_val_t alignment);
+    static void operator delete(void* memory, std::size_t bytes) noexcept;
+    static void operator delete(void* memory, std::size_t bytes,
+                                std::align_val_t alignment) noexcept;
 };
 
 } // namespace zel

@@ -1,29 +1,11 @@
 #include "zel/platform/scene/component.h"
 
 #include "zel/base/format.h"
-#include "zel/base/slot_pool.h"
 #include "zel/platform/engine/engine_log.h"
 #include "zel/platform/routines/routine.h"
 #include "zel/platform/scene/scene_graph.h"
 
 namespace zel {
-
-void* Component::operator new(std::size_t bytes) {
-    return SlotPool::allocate(bytes);
-}
-
-void* Component::operator new(std::size_t bytes, std::align_val_t alignment) {
-    return ::operator new(bytes, alignment);
-}
-
-void Component::operator delete(void* memory, std::size_t bytes) noexcept {
-    SlotPool::deallocate(memory, bytes);
-}
-
-void Component::operator delete(void* memory, std::size_t bytes,
-                                std::align_val_t alignment) noexcept {
-    ::operator delete(memory, bytes, alignment);
-}
 
 Transform& Component::transform() const {
     return sceneObject().transform();

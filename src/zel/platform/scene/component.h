@@ -1,12 +1,11 @@
 #pragma once
 
 #include "zel/base/ref.h"
+#include "zel/base/slot_pool.h"
 #include "zel/platform/routines/routine_host.h"
 #include "zel/platform/scene/fwd.h"
 
 #include <array>
-#include <cstddef>
-#include <new>
 #include <string>
 
 namespace zel {
@@ -25,16 +24,10 @@ namespace zel {
 /// - `onDestroy` once, if `awake` has run.
 ///
 /// Any of them may create, deactivate or destroy anything, the component itself included.
-class Component : public Tracked {
+/// Its memory comes from `SlotPool`, so that objects of one size lie together and a freed slot goes
+/// to the next object of its size.
+class Component : public Tracked, public SlotAllocated {
 public:
-    // Memory comes from `SlotPool`, so that objects of one size lie together and a freed slot goes
-    // to the next object of its size. Over-aligned classes take theirs from the heap.
-    static void* operator new(std::size_t bytes);
-    static void* operator new(std::size_t bytes, std::align_val_t alignment);
-    static void operator delete(void* memory, std::size_t bytes) noexcept;
-    static void operator delete(void* memory, std::size_t bytes,
-                                std::align_val_t alignment) noexcept;
-
     [[nodiscard]] SceneObject& sceneObject() const { return deref(m_object); }
     [[nodiscard]] Transform& transform() const;
 

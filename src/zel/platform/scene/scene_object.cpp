@@ -1,6 +1,5 @@
 #include "zel/platform/scene/scene_object.h"
 
-#include "zel/base/slot_pool.h"
 #include "zel/base/type_key.h"
 #include "zel/platform/scene/scene_graph.h"
 
@@ -35,23 +34,6 @@ Ref<SceneObject> findActive(SceneObject& object, std::string_view path) {
 }
 
 } // namespace
-
-void* SceneObject::operator new(std::size_t bytes) {
-    return SlotPool::allocate(bytes);
-}
-
-void* SceneObject::operator new(std::size_t bytes, std::align_val_t alignment) {
-    return ::operator new(bytes, alignment);
-}
-
-void SceneObject::operator delete(void* memory, std::size_t bytes) noexcept {
-    SlotPool::deallocate(memory, bytes);
-}
-
-void SceneObject::operator delete(void* memory, std::size_t bytes,
-                                  std::align_val_t alignment) noexcept {
-    ::operator delete(memory, bytes, alignment);
-}
 
 SceneObject::SceneObject(int instanceId, std::string name)
     : m_instanceId(instanceId), m_name(std::move(name)) {

@@ -2,9 +2,7 @@
 
 #include "zel/platform/scene/transform.h"
 
-#include <cstddef>
 #include <memory>
-#include <new>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -13,16 +11,10 @@ namespace zel {
 
 /// A node of the scene: a name, a transform and components. The engine owns it; others hold a
 /// `Ref`. Once destroyed it stays in memory until the frame ends, so a running callback is safe.
-class SceneObject final : public Tracked {
+/// Its memory comes from `SlotPool`, so that objects of one size lie together and a freed slot goes
+/// to the next object of its size.
+class SceneObject final : public Tracked, public SlotAllocated {
 public:
-    // Memory comes from `SlotPool`, so that objects of one size lie together and a freed slot goes
-    // to the next object of its size. Over-aligned classes take theirs from the heap.
-    static void* operator new(std::size_t bytes);
-    static void* operator new(std::size_t bytes, std::align_val_t alignment);
-    static void operator delete(void* memory, std::size_t bytes) noexcept;
-    static void operator delete(void* memory, std::size_t bytes,
-                                std::align_val_t alignment) noexcept;
-
     /// An active object at the parent's origin, or at the root of the active scene.
     static Ref<SceneObject> create(std::string name = {}, Ref<Transform> parent = nullptr);
 
