@@ -114,11 +114,20 @@ public:
     void LoadAnimationEventsFromSerialized();
     void SaveAnimationEventsToSerialized();
 
-    // Set on the template. A walking unit reads these three every frame, so they lie together.
-    Ref<SkeletonAnimation> skeletonAnimation;
-    float baseAnimationMoveSpeed = 50.0F; ///< At this speed the walk plays as authored.
+    // A walking unit reads these every frame, and its update the two flags after them, so they
+    // lie together.
+    float baseAnimationMoveSpeed = 50.0F; ///< Set on the template: the walk plays as authored.
     AnimationSpeeds animationSpeeds;      ///< Filled at each activation.
-    Ref<Transform> buffList;              ///< The parent of the unit's buff objects.
+
+private:
+    bool m_hasTimePointEvent = false;
+    bool m_hasTimeIntervalEvent = false;
+    bool m_isWaitingCheckScheduler = false;
+
+public:
+    // Set on the template.
+    Ref<SkeletonAnimation> skeletonAnimation;
+    Ref<Transform> buffList; ///< The parent of the unit's buff objects.
     /// Plays the death of a unit that has no death clip of its own.
     Ref<SkeletonAnimation> deathSkeletonAnimation;
     std::string eventAttackName = "attacked"; ///< The event that marks the moment of a hit.
@@ -159,9 +168,6 @@ private:
     float playOnce(Animation animation, float speed);
 
     Ref<AttributerData> m_attributerData;
-    bool m_hasTimePointEvent = false;
-    bool m_hasTimeIntervalEvent = false;
-    bool m_isWaitingCheckScheduler = false;
     std::uint32_t m_activationCount = 0;
     float m_activeTime = 0.0F;
     std::string m_attributesInfo;

@@ -25,6 +25,9 @@ std::span<GlyphInstance> TextGroupPool::add(std::size_t characterCount, float sp
     group.CharacterCount = std::min(characterCount, m_charactersPerGroup);
     group.SpawnTime = spawnTime;
     group.LifetimeSeconds = lifetimeSeconds;
+    m_isInExpiryOrder =
+        m_activeCount == 1 ||
+        (m_isInExpiryOrder && expiresAfter(group, m_groups[placeOf(m_activeCount - 2)]));
     return std::span(m_slots).subspan(group.InstanceOffset, group.CharacterCount);
 }
 
@@ -35,6 +38,9 @@ void TextGroupPool::expire(float now) {
     // Texts mostly expire oldest first, and then no other has to move.
     while (m_activeCount > 0 && !isLive(m_groups[m_oldest])) {
         freeOldest();
+    }
+    if (m_isInExpiryOrder) {
+        return;
     }
     std::size_t kept = 0;
     while (kept < m_activeCount && isLive(m_groups[placeOf(kept)])) {
@@ -47,6 +53,7 @@ void TextGroupPool::expire(float now) {
         }
     }
     m_activeCount = kept;
+    m_isInExpiryOrder = isInExpiryOrder();
 }
 
 std::span<const GlyphInstance> TextGroupPool::glyphsOfText(int index) const {
@@ -60,6 +67,20 @@ std::span<const GlyphInstance> TextGroupPool::glyphsOfText(int index) const {
 std::size_t TextGroupPool::placeOf(std::size_t rank) const {
     const std::size_t place = m_oldest + rank;
     return place < m_groups.size() ? place : place - m_groups.size();
+}
+
+bool TextGroupPool::expiresAfter(const TextGroupInfo& younger, const TextGroupInfo& elder) {
+    // Subtraction rounds monotonically, so a later spawn is never older at any time.
+    return younger.SpawnTime >= elder.SpawnTime && younger.LifetimeSeconds >= elder.LifetimeSeconds;
+}
+
+bool TextGroupPool::isInExpiryOrder() const {
+    for (std::size_t rank = 1; rank < m_activeCount; ++rank) {
+        if (!expiresAfter(m_groups[placeOf(rank)], m_groups[placeOf(rank - 1)])) {
+            return false;
+        }
+    }
+    return true;
 }
 
 void TextGroupPool::EnsureCapacityForNewGroup() {

@@ -35,6 +35,9 @@ private:
 
     /// The place in the ring that lies so many groups after the oldest.
     [[nodiscard]] std::size_t placeOf(std::size_t rank) const;
+    [[nodiscard]] static bool expiresAfter(const TextGroupInfo& younger,
+                                           const TextGroupInfo& elder);
+    [[nodiscard]] bool isInExpiryOrder() const;
     void EnsureCapacityForNewGroup();
     void freeOldest();
 
@@ -44,6 +47,9 @@ private:
     std::vector<TextGroupInfo> m_groups;
     std::size_t m_oldest = 0;
     std::size_t m_activeCount = 0;
+    /// While each live text is spawned no earlier and lives no shorter than the one before it,
+    /// none outlives a younger one: when the oldest lives on, so do all the others.
+    bool m_isInExpiryOrder = true;
 };
 
 } // namespace zel

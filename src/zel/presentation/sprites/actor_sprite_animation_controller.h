@@ -20,6 +20,22 @@ struct SpriteAnimationClip;
 /// Plays the clips of a `SpriteAnimationSet` on the `InstancedSpriteRenderer` of its own object,
 /// with a queue of clips to follow. Times are seconds, by default on the battle clock.
 class ActorSpriteAnimationController final : public Component {
+    // What a frame reads, whether it plays the clip or only sets its speed, fills the line beside
+    // the object's header.
+    bool m_isPlaying = false; ///< Never without a clip.
+    bool m_isLoop = false;
+
+public:
+    bool useEngineTimeScale = false;
+    float timeScale = 1.0F; ///< Counts only with `useEngineTimeScale`.
+
+private:
+    float m_localTime = 0.0F;
+    float m_queueDelayTimer = 0.0F; ///< While positive, the clip holds its first frame.
+    std::int64_t m_startFrame = 0;  ///< The engine's frame count when the clip became current.
+    std::shared_ptr<SpriteAnimationClip> m_currentClip;
+    Ref<InstancedSpriteRenderer> m_renderer;
+
 public:
     void savedFields(SavedFields& fields);
 
@@ -65,10 +81,8 @@ public:
 
     std::shared_ptr<SpriteAnimationSet> animationSet;
     std::string defaultClipName;
-    float timeScale = 1.0F; ///< Counts only with `useEngineTimeScale`.
     bool fallbackToDefaultOnComplete = false;
     bool playDefaultOnAwake = false;
-    bool useEngineTimeScale = false;
 
 protected:
     void awake() override;
@@ -93,13 +107,6 @@ private:
     void showFrameAtLocalTime();
     void AdjustScaleForCurrentClip();
 
-    Ref<InstancedSpriteRenderer> m_renderer;
-    std::shared_ptr<SpriteAnimationClip> m_currentClip;
-    float m_localTime = 0.0F;
-    std::int64_t m_startFrame = 0; ///< The engine's frame count when the clip became current.
-    bool m_isPlaying = false;      ///< Never without a clip.
-    bool m_isLoop = false;
-    float m_queueDelayTimer = 0.0F; ///< While positive, the clip holds its first frame.
     Vector3 m_originalScale{1.0F};
     std::string m_currentClipName;
     std::vector<QueuedItem> m_queue;

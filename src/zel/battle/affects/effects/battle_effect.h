@@ -27,6 +27,9 @@ class BattleEffect : public Component, public AnimationTarget {
     float m_fadeOutTimer = 0.0F;
 
 public:
+    /// Of the current play, like the fields below; beside the clock that the update holds it to.
+    float recoveryTime = 0.0F;
+
     using Tweens = std::vector<Tween>;
 
     /// With a time of 0 or less the caller recovers the effect itself. Allocates nothing once warm.
@@ -78,7 +81,6 @@ public:
     std::optional<EffectConfig> effectConfig;
     FadeInOutConfig fadeInOutConfig;
     ScaleInOutConfig scaleInOutConfig;
-    float recoveryTime = 0.0F;
     bool isRecycled = false;
 
     // These stay from one play to the next.

@@ -230,12 +230,13 @@ private:
     bool m_isPlayAppearAudio = false;
     bool m_isSizeInit = false;
     Rect m_bodyRect;
-    Event<> m_onUpdate;
-    std::unique_ptr<EnemyStateMachine> m_stateMachine;
+    // Read together by the skeleton budget, so kept within one line.
     EnemySkeletonUpdatePriority m_priorityPreset = EnemySkeletonUpdatePriority::Normal;
     float m_basePriority = 1.0F;
     float m_calculatedPriority = 0.0F;
     float m_lastSimulatedTime = 0.0F;
+    Event<> m_onUpdate;
+    std::unique_ptr<EnemyStateMachine> m_stateMachine;
 
     Ref<CollideController> m_collideController;
     std::string m_poolPath;

@@ -11,12 +11,21 @@
 #include "zel/services/scene/persistent_manager.h"
 
 #include <algorithm>
+#include <bit>
 
 namespace zel {
 
 namespace {
 
 EngineLocal<Ref<SkeletonSimulationBudgetManager>> theInstance;
+
+/// Ranks more urgent enemies lower. A float's bits order as it does once the negatives are
+/// turned over; adding zero makes -0 equal to 0.
+std::uint64_t rankOf(float priority, int fieldOrder) {
+    const auto bits = std::bit_cast<std::uint32_t>(priority + 0.0F);
+    const std::uint32_t ascending = (bits & 0x8000'0000U) != 0U ? ~bits : bits | 0x8000'0000U;
+    return std::uint64_t{~ascending} << 32U | static_cast<std::uint32_t>(fieldOrder);
+}
 
 bool isBattleRunning() {
     ADefenceData* const battle = BattleAOT::Bridge() ? BattleAOT::findDefenceData() : nullptr;
@@ -77,13 +86,10 @@ void SkeletonSimulationBudgetManager::listEnemies() {
         if (enemy->PriorityPreset() == ForceUpdate) {
             m_cachedForcedUpdateEnemies.push_back(enemy);
         } else {
-            candidates.push_back({enemy->CalculatedPriority(), countOf(candidates), enemy});
+            candidates.push_back({rankOf(enemy->CalculatedPriority(), countOf(candidates)), enemy});
         }
     }
-    const auto isMoreUrgent = [](const Candidate& a, const Candidate& b) {
-        return a.priority != b.priority ? a.priority > b.priority : a.fieldOrder < b.fieldOrder;
-    };
-    std::ranges::sort(candidates, isMoreUrgent);
+    std::ranges::sort(candidates, {}, &Candidate::rank);
 }
 
 bool SkeletonSimulationBudgetManager::isBudgetSpent() const {

@@ -4,6 +4,7 @@
 #include "zel/platform/engine/stopwatch.h"
 #include "zel/platform/scene/component.h"
 
+#include <cstdint>
 #include <vector>
 
 namespace zel {
@@ -38,8 +39,9 @@ public:
 private:
     /// Advancing a skeleton calls no game logic, so the pointer holds for the frame.
     struct Candidate {
-        float priority = 0.0F;
-        int fieldOrder = 0;
+        /// The priority, highest first, and then the order on the field, in one number: the sort
+        /// of a few hundred enemies a frame compares once a pair.
+        std::uint64_t rank = 0;
         EnemyNode* enemy = nullptr;
     };
 

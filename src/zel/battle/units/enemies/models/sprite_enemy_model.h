@@ -42,11 +42,13 @@ private:
     void startAfresh();
     void showFlash(float progress);
 
+    // The update reads the flag alone, unless a flash is fading: it shares a line with the
+    // controller that the walk sets the speed of.
+    bool m_isHitBlending = false;
+    float m_hitTimer = 0.0F;
     Ref<ActorSpriteAnimationController> m_animController;
     Life<zel::EnemyNode> m_shownLife;
     HitFlash m_flash;
-    bool m_isHitBlending = false;
-    float m_hitTimer = 0.0F;
 };
 
 } // namespace zel
