@@ -4,7 +4,7 @@
 #include "zel/platform/engine/time.h"
 
 #include <algorithm>
-#include <deque>
+#include <memory>
 
 namespace zel {
 
@@ -25,7 +25,7 @@ public:
 
     TweenNode& take() {
         if (m_idle.empty()) {
-            m_idle.push_back(&m_storage.emplace_back());
+            m_idle.push_back(m_storage.emplace_back(std::make_unique<TweenNode>()).get());
         }
         m_playing.push_back(m_idle.back());
         m_idle.pop_back();
@@ -81,7 +81,7 @@ private:
         m_playing.resize(kept);
     }
 
-    std::deque<TweenNode> m_storage;
+    std::vector<std::unique_ptr<TweenNode>> m_storage;
     std::vector<TweenNode*> m_playing;
     std::vector<TweenNode*> m_idle;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "zel/base/slot_pool.h"
 #include "zel/platform/tweens/tracks.h"
 #include "zel/platform/tweens/tween.h"
 
@@ -12,7 +13,9 @@ namespace zel {
 ///
 /// A node shows whichever moment it is told to, so a sequence drives its steps, and loops and
 /// reverses them, by passing its own time on.
-class TweenNode final : public Tracked {
+///
+/// Its memory is a slot, so that the check of a handle to it reads the line of its playback.
+class TweenNode final : public Tracked, public SlotAllocated {
 public:
     using Track = std::variant<detail::NoTrack, detail::ValueTrack<float>, detail::ValueTrack<int>,
                                detail::ValueTrack<Color>, detail::ValueTrack<Vector3>,
