@@ -101,13 +101,28 @@ public:
     /// The owner of that activation, which is known until the object is used again.
     [[nodiscard]] static Life<Attributer> ownerOf(const Life<BaseAffect>& activation);
 
+    // What every frame's update reads lies in the two lines after the object's header.
     bool isActive = false;
     bool isRunning = false;
     int indexId = 0; ///< Tells activations apart.
+
+private:
+    bool m_isBuff = false;
+    bool m_isOwnedByEnemy = false;
+    bool m_isOwnedByDefender = false;
+    bool m_isCleanedUp = true;
+    bool m_hasTimePointEvent = false;
+    bool m_hasTimeIntervalEvent = false;
+    bool m_isPrefabExistChecked = false;
+    bool m_isHitPrefabPathSet = false;
+    bool m_isShapeChecked = false;
+    Ref<CollideController> m_affectCollider;
+
+public:
+    Ref<AffectBaseData> affectBaseData;
     Life<Attributer> attributer;
     Ref<SkillData> skillData;
     std::shared_ptr<BaseAffectConfig> affectConfig;
-    Ref<AffectBaseData> affectBaseData;
     GetDamage getDamage;
     bool enableHitEffect = true;
     std::string attributesInfo; ///< Filled in debug runs.
@@ -278,17 +293,7 @@ private:
     int m_skillId = 0;
     int m_affectId = 0;
     cfg::battle::DamageSourceType m_damageSource{};
-    bool m_isBuff = false;
-    bool m_isOwnedByEnemy = false;
-    bool m_isOwnedByDefender = false;
-    bool m_isCleanedUp = true;
-    bool m_hasTimePointEvent = false;
-    bool m_hasTimeIntervalEvent = false;
-    bool m_isPrefabExistChecked = false;
-    bool m_isHitPrefabPathSet = false;
-    bool m_isShapeChecked = false;
 
-    Ref<CollideController> m_affectCollider;
     Ref<Transform> m_model;
     Ref<Transform> m_mainEffNode;
     Ref<Transform> m_startEffect;

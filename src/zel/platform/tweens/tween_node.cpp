@@ -8,6 +8,11 @@
 
 namespace zel {
 
+// A node that outgrew the slots would quietly go to the heap, and the player's check of it would
+// read a line more.
+static_assert(sizeof(TweenNode) <= SlotPool::kLargestObject &&
+              alignof(TweenNode) <= SlotPool::kGranule);
+
 /// Owns the nodes and advances them. A dead node is reused only after a pass, so that none changes
 /// under its own callback.
 ///
