@@ -101,7 +101,7 @@ public:
     /// The owner of that activation, which is known until the object is used again.
     [[nodiscard]] static Life<Attributer> ownerOf(const Life<BaseAffect>& activation);
 
-    // What every frame's update reads lies in the two lines after the object's header.
+    // What every frame's update reads lies in the header's line and the two after it.
     bool isActive = false;
     bool isRunning = false;
     int indexId = 0; ///< Tells activations apart.

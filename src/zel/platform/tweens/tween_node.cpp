@@ -11,7 +11,7 @@ namespace zel {
 // A node that outgrew the slots would quietly go to the heap, and the player's check of it would
 // read a line more.
 static_assert(sizeof(TweenNode) <= SlotPool::kLargestObject &&
-              alignof(TweenNode) <= SlotPool::kGranule);
+              alignof(TweenNode) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
 
 /// Owns the nodes and advances them. A dead node is reused only after a pass, so that none changes
 /// under its own callback.
