@@ -20,8 +20,8 @@ struct SpriteAnimationClip;
 /// Plays the clips of a `SpriteAnimationSet` on the `InstancedSpriteRenderer` of its own object,
 /// with a queue of clips to follow. Times are seconds, by default on the battle clock.
 class ActorSpriteAnimationController final : public Component {
-    // What a frame reads, whether it plays the clip or only sets its speed, fills the line beside
-    // the object's header.
+    // What a frame reads, whether it plays the clip or only sets its speed: the flags end the
+    // header's line, and the rest fills the next one.
     bool m_isPlaying = false; ///< Never without a clip.
     bool m_isLoop = false;
 
