@@ -241,6 +241,27 @@ TEST_F(ActorAnimation, ThePlainAnimatorStepsSeveralFramesAtOnceOnEngineTime) {
     EXPECT_EQ(frame(), 0);
 }
 
+TEST_F(ActorAnimation, ThePlainAnimatorStepsAllTheFramesThatADeltaHolds) {
+    const auto animator = actor->sceneObject().addComponent<InstancedSpritAnimator>();
+    battle.setPaused(true);
+    const std::vector<std::shared_ptr<Sprite>>& six = set->clips[0]->frames;
+    // A twelfth of a second taken twice from a quarter leaves a hair less than a twelfth.
+    animator->Play({six.begin(), six.begin() + 4}, 12.0F, true);
+    step(0.25F);
+    EXPECT_EQ(frame(), 3);
+    animator->Play({six.begin(), six.begin() + 3}, 12.0F, false);
+    step(0.25F);
+    EXPECT_EQ(frame(), 2);
+    EXPECT_FALSE(animator->IsPlaying());
+
+    // Each 60th of a second is a fifth of a step, so only what carries over moves it.
+    animator->Play(std::vector(200, six[0]), 12.0F, false);
+    for (int frame = 0; frame < 600; ++frame) {
+        step(1.0F / 60.0F);
+    }
+    EXPECT_NEAR(animator->CurrentFrame(), 120, 1);
+}
+
 TEST_F(ActorAnimation, AClipStartedDuringAFrameShowsItsStartAndMovesInTheNext) {
     // The hook's update comes before those of the actors made after it.
     const auto hook = SceneObject::create()->addComponent<test::FrameHook>();

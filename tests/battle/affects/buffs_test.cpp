@@ -120,10 +120,13 @@ TEST_F(Buffs, ResistanceShortensADebuffDownToNothing) {
         enemy->attributes()->Item(AttributeType::BurnResistance).SetBase(burnResistance);
         return start(record, enemy);
     };
+    EXPECT_EQ(startAgainst(3000)->duration, 3.0F);
     EXPECT_NEAR(startAgainst(3000)->endTime - BattleTime::time(), 3.05F, 1e-4F);
     EXPECT_NEAR(startAgainst(-6000)->duration, 6.0F, 1e-4F);
+    // As floats 0.2 and 0.8 add up to 0.99999994, a whole 1 only when taken in whole units.
+    EXPECT_TRUE(isPooled(startAgainst(8000)));
     EXPECT_TRUE(isPooled(startAgainst(10000)));
-    EXPECT_EQ(ends, 1);
+    EXPECT_EQ(ends, 2);
     EXPECT_EQ(reportedMoments(), Moments{Moment::AffectEnd});
 }
 

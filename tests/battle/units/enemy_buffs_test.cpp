@@ -83,8 +83,10 @@ TEST_F(EnemyBuffsTest, ASecondCastStacksRefreshesOrRunsBesideTheFirst) {
 TEST_F(EnemyBuffsTest, ImmunitiesAndFullResistanceRefuseABuff) {
     const auto burn = makeBuff("type: Debuff, buffOverrideType: Independent, durationType: Time, "
                                "attr: {Duration: 2000, StutasType: 3}");
-    setAttribute(enemy, AttributeType::DebuffResistance, 5000);
-    setAttribute(enemy, AttributeType::BurnResistance, 5000);
+    hero()->attributes()->Item(AttributeType::DebuffTimeRate).SetBase(5000);
+    // These read as 0.39999998 and 0.59999996, which fall short of 1 unless taken whole.
+    setAttribute(enemy, AttributeType::DebuffResistance, 4000);
+    setAttribute(enemy, AttributeType::BurnResistance, 6000);
     enemy->addBuff(burn, heroNode());
     // Without a source, the buff finds out for itself and ends as it starts.
     enemy->addBuff(burn, nullptr);
@@ -99,7 +101,8 @@ TEST_F(EnemyBuffsTest, ImmunitiesAndFullResistanceRefuseABuff) {
 
     setAttribute(enemy, AttributeType::BurnResistance, 2000);
     enemy->addBuff(burn, heroNode());
-    EXPECT_EQ(buffCount(), 1);
+    ASSERT_EQ(buffCount(), 1);
+    EXPECT_NEAR(enemy->buffs().entries().back().buff->duration, 1.2F, 1e-6F);
 }
 
 TEST_F(EnemyBuffsTest, AnAuraLastsUntilItsLastSourceLeaves) {

@@ -14,7 +14,8 @@ namespace {
 
 constexpr float kLeastFps = 0.01F;
 
-/// A far shorter step would vanish when taken from the timer, and the frame would never end.
+/// At a far higher rate a long frame would owe more steps than a float can count down by one, and
+/// the frame would never end.
 constexpr float kMostFps = 10000.0F;
 
 } // namespace
@@ -72,11 +73,16 @@ void InstancedSpritAnimator::update() {
         return;
     }
     m_timer += Time::deltaTime();
-    const float step = 1.0F / math::clamp(fps, kLeastFps, kMostFps);
-    while (m_isPlaying && m_timer >= step) {
-        m_timer -= step;
+    const float rate = math::clamp(fps, kLeastFps, kMostFps);
+    // Counted in frames rather than by taking a step of 1/fps seconds off the timer again and
+    // again: 1/12 s taken twice from 0.25 s leaves a hair less than a third step, so a delta that
+    // holds three frames would step two. Taking whole frames off a count of frames is exact.
+    float framesDue = m_timer * rate;
+    while (m_isPlaying && framesDue >= 1.0F) {
+        framesDue -= 1.0F;
         stepFrame();
     }
+    m_timer = framesDue / rate;
 }
 
 void InstancedSpritAnimator::stepFrame() {

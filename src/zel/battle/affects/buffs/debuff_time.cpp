@@ -1,6 +1,7 @@
 #include "zel/battle/affects/buffs/debuff_time.h"
 
 #include "zel/base/math.h"
+#include "zel/base/numbers.h"
 #include "zel/battle/core/attributes/attributes_data.h"
 
 #include <array>
@@ -40,14 +41,18 @@ float resistanceTo(StatusType status, const AttributesData& target) {
     return 0.0F;
 }
 
+/// On the configuration's own unit, so that resistances that add up to 1 resist the debuff fully.
+float totalResistance(StatusType status, const AttributesData& target) {
+    return roundToTenThousandths(target.getAttrFloatValue(AttributeType::DebuffResistance) +
+                                 resistanceTo(status, target));
+}
+
 } // namespace
 
 float debuffTime(float duration, StatusType status, const AttributesData& caster,
                  const AttributesData& target) {
     const float rate = caster.getAttrFloatValue(AttributeType::DebuffTimeRate);
-    const float resistance =
-        target.getAttrFloatValue(AttributeType::DebuffResistance) + resistanceTo(status, target);
-    return (rate + 1.0F) * duration * (1.0F - math::clamp01(resistance));
+    return (rate + 1.0F) * duration * (1.0F - math::clamp01(totalResistance(status, target)));
 }
 
 } // namespace zel
