@@ -256,7 +256,7 @@ TEST_F(ActorAnimation, ThePlainAnimatorStepsAllTheFramesThatADeltaHolds) {
 
     // Each 60th of a second is a fifth of a step, so only what carries over moves it.
     animator->Play(std::vector(200, six[0]), 12.0F, false);
-    for (int frame = 0; frame < 600; ++frame) {
+    for (int engineFrame = 0; engineFrame < 600; ++engineFrame) {
         step(1.0F / 60.0F);
     }
     EXPECT_NEAR(animator->CurrentFrame(), 120, 1);

@@ -73,12 +73,6 @@ template <class Items>
     return toFloat(tenThousandths) / 10000.0F;
 }
 
-/// A fraction put back on whole ten-thousandths. For sums of configured fractions, which each read
-/// a little off: 0.4 and 0.6 come to 0.99999994, and rounded they come to 1.
-[[nodiscard]] inline float roundToTenThousandths(float fraction) {
-    return roundHalfEven(fraction * 10000.0F) / 10000.0F;
-}
-
 // Two's-complement arithmetic, for values from tables or the module that may overflow.
 
 template <class Int>

@@ -120,8 +120,9 @@ TEST_F(Buffs, ResistanceShortensADebuffDownToNothing) {
         enemy->attributes()->Item(AttributeType::BurnResistance).SetBase(burnResistance);
         return start(record, enemy);
     };
-    EXPECT_EQ(startAgainst(3000)->duration, 3.0F);
-    EXPECT_NEAR(startAgainst(3000)->endTime - BattleTime::time(), 3.05F, 1e-4F);
+    const Ref<AffectBuff> halved = startAgainst(3000);
+    EXPECT_EQ(halved->duration, 3.0F);
+    EXPECT_NEAR(halved->endTime - BattleTime::time(), 3.05F, 1e-4F);
     EXPECT_NEAR(startAgainst(-6000)->duration, 6.0F, 1e-4F);
     // As floats 0.2 and 0.8 add up to 0.99999994, a whole 1 only when taken in whole units.
     EXPECT_TRUE(isPooled(startAgainst(8000)));

@@ -102,7 +102,7 @@ TEST_F(EnemyBuffsTest, ImmunitiesAndFullResistanceRefuseABuff) {
     setAttribute(enemy, AttributeType::BurnResistance, 2000);
     enemy->addBuff(burn, heroNode());
     ASSERT_EQ(buffCount(), 1);
-    EXPECT_NEAR(enemy->buffs().entries().back().buff->duration, 1.2F, 1e-6F);
+    EXPECT_EQ(enemy->buffs().entries().back().buff->duration, 1.2F);
 }
 
 TEST_F(EnemyBuffsTest, AnAuraLastsUntilItsLastSourceLeaves) {

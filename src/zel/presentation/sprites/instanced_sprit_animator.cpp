@@ -14,8 +14,8 @@ namespace {
 
 constexpr float kLeastFps = 0.01F;
 
-/// At a far higher rate a long frame would owe more steps than a float can count down by one, and
-/// the frame would never end.
+/// The fastest rate played, so that an engine frame steps at most this many frames a second of its
+/// delta.
 constexpr float kMostFps = 10000.0F;
 
 } // namespace
@@ -55,7 +55,7 @@ void InstancedSpritAnimator::SetFrame(int index, bool pause) {
     if (frames.empty()) {
         return;
     }
-    m_timer = 0.0F;
+    m_timer = 0.0;
     m_startFrame = Time::frameCount();
     m_isPlaying = !pause;
     showFrame(std::clamp(index, 0, countOf(frames) - 1));
@@ -72,14 +72,17 @@ void InstancedSpritAnimator::update() {
     if (!m_isPlaying || frames.empty() || m_startFrame >= Time::frameCount()) {
         return;
     }
-    m_timer += Time::deltaTime();
-    const float rate = math::clamp(fps, kLeastFps, kMostFps);
+    m_timer += toDouble(Time::deltaTime());
     // Counted in frames rather than by taking a step of 1/fps seconds off the timer again and
     // again: 1/12 s taken twice from 0.25 s leaves a hair less than a third step, so a delta that
     // holds three frames would step two. Taking whole frames off a count of frames is exact.
-    float framesDue = m_timer * rate;
-    while (m_isPlaying && framesDue >= 1.0F) {
-        framesDue -= 1.0F;
+    const double rate = toDouble(math::clamp(fps, kLeastFps, kMostFps));
+    double framesDue = m_timer * rate;
+    if (!(framesDue >= 1.0)) { // a rate that is not a number steps nothing, too
+        return;
+    }
+    while (m_isPlaying && framesDue >= 1.0) {
+        framesDue -= 1.0;
         stepFrame();
     }
     m_timer = framesDue / rate;

@@ -47,7 +47,10 @@ private:
     Ref<InstancedSpriteRenderer> m_renderer;
     bool m_isPlaying = false;
     int m_currentFrame = 0;
-    float m_timer = 0.0F;          ///< Seconds into the current frame.
+    /// Seconds into the current frame. Wider than the engine's float delta, so that what carries
+    /// over from frame to frame keeps the frames stepped in line with the time played, however
+    /// long it plays.
+    double m_timer = 0.0;
     std::int64_t m_startFrame = 0; ///< The engine's frame count when it was last set going.
 };
 

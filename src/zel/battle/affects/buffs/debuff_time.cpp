@@ -1,9 +1,9 @@
 #include "zel/battle/affects/buffs/debuff_time.h"
 
-#include "zel/base/math.h"
 #include "zel/base/numbers.h"
 #include "zel/battle/core/attributes/attributes_data.h"
 
+#include <algorithm>
 #include <array>
 
 namespace zel {
@@ -41,10 +41,16 @@ float resistanceTo(StatusType status, const AttributesData& target) {
     return 0.0F;
 }
 
-/// On the configuration's own unit, so that resistances that add up to 1 resist the debuff fully.
-float totalResistance(StatusType status, const AttributesData& target) {
-    return roundToTenThousandths(target.getAttrFloatValue(AttributeType::DebuffResistance) +
-                                 resistanceTo(status, target));
+constexpr int kWhole = 10000; ///< Resistances are configured in ten-thousandths.
+
+/// What the target's resistances leave of a debuff, from 0 to 1. Counted in whole ten-thousandths:
+/// each resistance reads as a float a little off its value, and 0.4 and 0.6 come to 0.99999994,
+/// which would leave a fully resisted debuff a moment to land in.
+float shareLeft(StatusType status, const AttributesData& target) {
+    const float resisted =
+        target.getAttrFloatValue(AttributeType::DebuffResistance) + resistanceTo(status, target);
+    const int resistedUnits = std::clamp(roundToInt(resisted * toFloat(kWhole)), 0, kWhole);
+    return tenThousandthsToFraction(kWhole - resistedUnits);
 }
 
 } // namespace
@@ -52,7 +58,7 @@ float totalResistance(StatusType status, const AttributesData& target) {
 float debuffTime(float duration, StatusType status, const AttributesData& caster,
                  const AttributesData& target) {
     const float rate = caster.getAttrFloatValue(AttributeType::DebuffTimeRate);
-    return (rate + 1.0F) * duration * (1.0F - math::clamp01(totalResistance(status, target)));
+    return (rate + 1.0F) * duration * shareLeft(status, target);
 }
 
 } // namespace zel
