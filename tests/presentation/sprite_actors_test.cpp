@@ -255,11 +255,19 @@ TEST_F(ActorAnimation, ThePlainAnimatorStepsAllTheFramesThatADeltaHolds) {
     EXPECT_FALSE(animator->IsPlaying());
 
     // Each 60th of a second is a fifth of a step, so only what carries over moves it.
-    animator->Play(std::vector(200, six[0]), 12.0F, false);
+    const std::vector many(200, six[0]);
+    animator->Play(many, 12.0F, false);
     for (int engineFrame = 0; engineFrame < 600; ++engineFrame) {
         step(1.0F / 60.0F);
     }
     EXPECT_NEAR(animator->CurrentFrame(), 120, 1);
+
+    // As a float, a 25th of a second holds a hair less than a step at 25 frames a second.
+    animator->Play(many, 25.0F, false);
+    for (int engineFrame = 0; engineFrame < 100; ++engineFrame) {
+        step(0.04F);
+    }
+    EXPECT_EQ(animator->CurrentFrame(), 100);
 }
 
 TEST_F(ActorAnimation, AClipStartedDuringAFrameShowsItsStartAndMovesInTheNext) {

@@ -18,6 +18,11 @@ constexpr float kLeastFps = 0.01F;
 /// delta.
 constexpr float kMostFps = 10000.0F;
 
+/// The delta and the rate are floats, each a little off what it stands for: 0.04 s reads as
+/// 0.0399999991, which at 25 fps holds 0.99999998 of a frame. A count of frames within this share
+/// of a whole one, a few such roundings, is taken as whole.
+constexpr double kRoundingSlack = 0x1p-21;
+
 } // namespace
 
 void InstancedSpritAnimator::savedFields(SavedFields& fields) {
@@ -75,17 +80,20 @@ void InstancedSpritAnimator::update() {
     m_timer += toDouble(Time::deltaTime());
     // Counted in frames rather than by taking a step of 1/fps seconds off the timer again and
     // again: 1/12 s taken twice from 0.25 s leaves a hair less than a third step, so a delta that
-    // holds three frames would step two. Taking whole frames off a count of frames is exact.
+    // holds three frames would step two.
     const double rate = toDouble(math::clamp(fps, kLeastFps, kMostFps));
     double framesDue = m_timer * rate;
-    if (!(framesDue >= 1.0)) { // a rate that is not a number steps nothing, too
+    const double slack = framesDue * kRoundingSlack;
+    if (!(framesDue + slack >= 1.0)) { // a rate that is not a number steps nothing, too
         return;
     }
-    while (m_isPlaying && framesDue >= 1.0) {
+    while (m_isPlaying && framesDue + slack >= 1.0) {
         framesDue -= 1.0;
         stepFrame();
     }
-    m_timer = framesDue / rate;
+    // A frame taken on the slack leaves no debt, or a run of such deltas would now and then step
+    // none and then two.
+    m_timer = std::max(framesDue, 0.0) / rate;
 }
 
 void InstancedSpritAnimator::stepFrame() {
