@@ -254,11 +254,11 @@ TEST_F(ActorAnimation, ThePlainAnimatorStepsAllTheFramesThatADeltaHolds) {
     EXPECT_EQ(frame(), 2);
     EXPECT_FALSE(animator->IsPlaying());
 
-    // Each 60th of a second is a fifth of a step, so only what carries over moves it.
+    // Each ninth of a second holds a step and a third, and the thirds carry over.
     const std::vector many(200, six[0]);
     animator->Play(many, 12.0F, false);
-    for (int engineFrame = 0; engineFrame < 600; ++engineFrame) {
-        step(1.0F / 60.0F);
+    for (int engineFrame = 0; engineFrame < 90; ++engineFrame) {
+        step(1.0F / 9.0F);
     }
     EXPECT_NEAR(animator->CurrentFrame(), 120, 1);
 

@@ -14,14 +14,16 @@ namespace {
 
 constexpr float kLeastFps = 0.01F;
 
-/// The fastest rate played, so that an engine frame steps at most this many frames a second of its
-/// delta.
+/// The fastest rate played, which bounds the frames that one engine frame steps.
 constexpr float kMostFps = 10000.0F;
 
 /// The delta and the rate are floats, each a little off what it stands for: 0.04 s reads as
-/// 0.0399999991, which at 25 fps holds 0.99999998 of a frame. A count of frames within this share
-/// of a whole one, a few such roundings, is taken as whole.
+/// 0.0399999991, which at 25 fps holds 0.99999998 of a frame. A count of frames that falls short of
+/// a whole one by no more than this share of itself, a few such roundings, is taken as whole...
 constexpr double kRoundingSlack = 0x1p-21;
+
+/// ...but never by more than this much of a frame, however long the delta.
+constexpr double kMostSlack = 0x1p-10;
 
 } // namespace
 
@@ -83,7 +85,7 @@ void InstancedSpritAnimator::update() {
     // holds three frames would step two.
     const double rate = toDouble(math::clamp(fps, kLeastFps, kMostFps));
     double framesDue = m_timer * rate;
-    const double slack = framesDue * kRoundingSlack;
+    const double slack = std::min(framesDue * kRoundingSlack, kMostSlack);
     if (!(framesDue + slack >= 1.0)) { // a rate that is not a number steps nothing, too
         return;
     }
@@ -92,7 +94,8 @@ void InstancedSpritAnimator::update() {
         stepFrame();
     }
     // A frame taken on the slack leaves no debt, or a run of such deltas would now and then step
-    // none and then two.
+    // none and then two. Such a run steps its whole frames each time, and so runs ahead of the
+    // float sum of its deltas by their rounding: at most some 5e-7 of the frames stepped.
     m_timer = std::max(framesDue, 0.0) / rate;
 }
 

@@ -48,8 +48,7 @@ private:
     bool m_isPlaying = false;
     int m_currentFrame = 0;
     /// Seconds into the current frame. Wider than the engine's float delta, so that what carries
-    /// over from frame to frame keeps the frames stepped in line with the time played, however
-    /// long it plays.
+    /// over from frame to frame does not drift from the time played.
     double m_timer = 0.0;
     std::int64_t m_startFrame = 0; ///< The engine's frame count when it was last set going.
 };
